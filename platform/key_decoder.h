@@ -1,0 +1,32 @@
+// Terminal input bytes -> the programs' key codes (keys.h).
+//
+// Understands what xterm, tmux, screen, rxvt and the Linux console send
+// for the keys the programs use: printable characters (UTF-8 mapped to
+// CP437), Enter, Esc, Tab, Shift+Tab, Backspace, arrows, Home, End, PgUp,
+// PgDn, Ins, Del, F1 to F12, Ctrl+Home/End/PgUp/PgDn, Alt+letter (Esc
+// prefix or the meta bit), Ctrl+letter.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+namespace korvu {
+
+class KeyDecoder {
+ public:
+  // Adds bytes read from the terminal.
+  void feed(std::string_view bytes);
+  // The next complete key, if the bytes so far make one. A lone Esc (or an
+  // Esc-prefixed sequence that may still grow) is held back until
+  // `escTimedOut` is true, then given as Esc (or decoded as far as it goes).
+  // Unknown sequences are dropped whole, never given as stray characters.
+  std::optional<int> next(bool escTimedOut = false);
+  bool pending() const { return !buf_.empty(); }
+
+ private:
+  std::deque<std::uint8_t> buf_;
+};
+
+}  // namespace korvu

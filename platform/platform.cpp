@@ -1,0 +1,23 @@
+#include "platform/platform.h"
+
+#include "platform/data_path.h"
+
+namespace korvu {
+
+Platform::Platform(KeySource& keys, Clock& clock_, Sound& sound_, Display& display_,
+                   Chainer& chainer_, DeviceTable devices_, std::filesystem::path dataDir_)
+    : clock(clock_),
+      sound(sound_),
+      display(display_),
+      keyboard(keys, clock_),
+      chainer(chainer_),
+      devices(std::move(devices_)),
+      dataDir(std::move(dataDir_)) {
+  keyboard.setRefresh([this] { refresh(); });
+}
+
+std::filesystem::path Platform::data(std::string_view name) const {
+  return dataPath(name, dataDir);
+}
+
+}  // namespace korvu

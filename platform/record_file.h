@@ -1,0 +1,92 @@
+// Files of fixed-length records opened shared for random access (BASIC's
+// OPEN ... FOR RANDOM ... SHARED), with record locks.
+//
+// Records count from 1. Reading past the end gives a record of NUL bytes,
+// never an error; writing past the end extends the file. Reads and writes
+// are pread/pwrite; sequential scans are served from a small read-ahead.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace korvu {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class OpenMode {
+  Random,    // create the file when it is missing (BASIC's random mode)
+  Existing,  // error 53 when it is missing
+  ReadOnly,  // existing file, never written
+};
+
+class RecordFile {
+ public:
+  // Opens `path` as it is given (callers resolve data names through
+  // dataPath()). Throws RunError.
+  RecordFile(const std::filesystem::path& path, std::size_t recordLength,
+             OpenMode mode = OpenMode::Random);
+  ~RecordFile();
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  std::size_t recordLength() const { return recordLength_; }
+  const std::filesystem::path& path() const { return path_; }
+
+  // GET: record n (n >= 1); NUL bytes past the end.
+  Bytes read(long n) const;
+  // PUT: record n (n >= 1); shorter data is padded with NUL bytes.
+  void write(long n, std::span<const std::uint8_t> data);
+  void write(long n, std::string_view data);
+  // LOF / record length: whole records in the file.
+  long count() const;
+  // Size in bytes (LOF).
+  std::int64_t size() const;
+
+  // LOCK #f, r TO r and UNLOCK: an open-file-description lock on record r's
+  // byte range. A record held through another open description (another
+  // station, or another channel of this process) fails at once with error
+  // 70. Taking a record this channel holds only counts up; it is released
+  // when the count returns to zero. Closing the file releases all.
+  void lock(long r);
+  void unlock(long r);
+  bool holds(long r) const;
+
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+
+ private:
+  void dropReadAhead() const;
+
+  std::filesystem::path path_;
+  std::size_t recordLength_ = 0;
+  int fd_ = -1;
+  bool readOnly_ = false;
+  std::map<long, int> lockCounts_;
+  // Read-ahead window for sequential scans.
+  mutable Bytes ahead_;
+  mutable std::int64_t aheadStart_ = -1;
+  mutable long lastRead_ = -2;
+};
+
+// Holds record r of `file` locked for its lifetime, when `enabled` (the
+// context's network flag); does nothing otherwise.
+class RecordLock {
+ public:
+  RecordLock(RecordFile& file, long r, bool enabled = true);
+  ~RecordLock();
+  RecordLock(const RecordLock&) = delete;
+  RecordLock& operator=(const RecordLock&) = delete;
+  void release();
+
+ private:
+  RecordFile* file_;
+  long r_;
+};
+
+}  // namespace korvu

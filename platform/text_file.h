@@ -1,0 +1,48 @@
+// Sequential text files: lines written with CR LF, read with CR LF or LF.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvu {
+
+enum class TextMode { Input, Output, Append };
+
+class TextFile {
+ public:
+  // Throws RunError (53 when an input file is missing).
+  TextFile(const std::filesystem::path& path, TextMode mode);
+  ~TextFile();
+  TextFile(TextFile&& other) noexcept;
+  TextFile& operator=(TextFile&& other) noexcept;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // LINE INPUT: the next line without its end, or nothing at the end of
+  // the file. A DOS end-of-file mark (1Ah) ends the file.
+  std::optional<std::string> readLine();
+  bool atEnd();
+  // PRINT #: text then CR LF.
+  void writeLine(std::string_view text);
+  // PRINT #...; : text without a line end.
+  void write(std::string_view bytes);
+  void flush();
+  void close();
+  bool isOpen() const { return f_ != nullptr; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::FILE* f_ = nullptr;
+  TextMode mode_ = TextMode::Input;
+};
+
+// Whole-file helpers for small files (flag files, templates).
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+std::int64_t fileLength(const std::filesystem::path& path);  // -1 when missing
+bool removeFile(const std::filesystem::path& path);          // false when missing
+
+}  // namespace korvu

@@ -1,0 +1,70 @@
+#include "testing/test_platform.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace korvu::testing {
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "korvu-test-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+DeviceTable printersIn(const std::filesystem::path& dir) {
+  DeviceTable t;
+  for (int n = 1; n <= 4; ++n) {
+    PrinterSetting s;
+    s.kind = PrinterSetting::Kind::File;
+    s.path = (dir / ("LPT" + std::to_string(n) + ".PRN")).string();
+    t.set(n, s);
+  }
+  return t;
+}
+}  // namespace
+
+TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
+    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir) {}
+
+std::vector<std::string> TestPlatform::rows() const {
+  std::vector<std::string> out;
+  for (int r = 1; r <= Screen::kRows; ++r) out.push_back(row(r));
+  return out;
+}
+
+std::string TestPlatform::row(int r) const {
+  std::string s;
+  const Screen& sc = platform.screen;
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
+  }
+  return s;
+}
+
+std::string TestPlatform::dump() const {
+  std::ostringstream out;
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    std::string s = row(r);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    out << (r < 10 ? " " : "") << r << "|" << s << "\n";
+  }
+  return out.str();
+}
+
+std::string printerOutput(const std::filesystem::path& dataDir, int n) {
+  std::ifstream in(dataDir / ("LPT" + std::to_string(n) + ".PRN"), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace korvu::testing

@@ -1,0 +1,66 @@
+// A whole platform for tests: fixed clock, scripted keys, recorded tones,
+// a null display, printers writing files in the data directory, and a
+// chainer that records where control was passed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "testing/scripted_keys.h"
+
+namespace korvu::testing {
+
+class RecordingChainer : public Chainer {
+ public:
+  void start(const std::string& program,
+             const std::optional<std::vector<std::uint8_t>>& context) override {
+    starts.push_back({program, context});
+  }
+  struct Start {
+    std::string program;
+    std::optional<std::vector<std::uint8_t>> context;
+  };
+  std::vector<Start> starts;
+};
+
+// A temporary directory removed at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct TestPlatform {
+  // The clock stands at `start` (default 15 January 1991, 14:03:00).
+  explicit TestPlatform(std::filesystem::path dataDir = {},
+                        DateTime start = DateTime{1991, 1, 15, 14, 3, 0, 0});
+
+  FakeClock clock;
+  ScriptedKeys keys{clock};
+  RecordingSound sound;
+  NullDisplay display;
+  RecordingChainer chainer;
+  Platform platform;
+
+  // The visible page as 25 rows of 80 characters (CP437 bytes).
+  std::vector<std::string> rows() const;
+  std::string row(int r) const;
+  // The screen as text, one row a line, trailing blanks cut (for failure
+  // messages).
+  std::string dump() const;
+};
+
+// Printer n of the data directory ("LPTn.PRN"), as written so far.
+std::string printerOutput(const std::filesystem::path& dataDir, int n);
+
+}  // namespace korvu::testing
