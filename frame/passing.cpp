@@ -1,5 +1,7 @@
 #include "frame/passing.h"
 
+#include "platform/chain.h"
+
 namespace korvu {
 
 const StartTables& startTables() {
@@ -21,13 +23,14 @@ const StartTables& startTables() {
   return tables;
 }
 
-void entryCheck(const Context& context) {
-  if (context.depth() == 0) throw PassControl{kStartModule, true};
+void ENTRYCHK(const Context& context) {
+  const int d = context.depth();
+  if (d < 1 || d >= Context::kStackSize - 1) throw PassControl{kStartModule, true};
 }
 
-void frameInit(Platform& platform, Context& context, const std::string& name) {
+void FRAMEINIT(Platform& platform, Context& context, const std::string& name) {
   const int d = context.depth() + 1;
-  if (d >= Context::kStackSize) throw PassControl{kStartModule, true};
+  if (d < 1 || d >= Context::kStackSize) throw PassControl{kStartModule, true};
   context.setDepth(d);
   if (context.monochrome()) {
     platform.screen.color(7, 0);
@@ -36,22 +39,46 @@ void frameInit(Platform& platform, Context& context, const std::string& name) {
   context.prgstack[d] = name;
 }
 
+namespace {
+
+Handover toStackEntry(const Context& context, int newDepth) {
+  const int target = newDepth + 1;
+  if (context.depth() < 1 || target < 0 || target >= Context::kStackSize ||
+      !isProgramName(context.prgstack[target])) {
+    return Handover{kStartModule, 0, true};
+  }
+  return Handover{context.prgstack[target], newDepth, false};
+}
+
+}  // namespace
+
+Handover backHandover(const Context& context) {
+  return toStackEntry(context, context.depth() - 2);
+}
+
+Handover restartHandover(const Context& context) {
+  return toStackEntry(context, context.depth() - 1);
+}
+
+void handOver(Context& context, const Handover& h) {
+  if (!h.plainStart) context.setDepth(h.depth);
+  throw PassControl{h.program, h.plainStart};
+}
+
 void goBack(Context& context) {
-  if (context.depth() < 1) throw PassControl{kStartModule, true};
-  const int d = context.depth() - 2;
-  context.setDepth(d);
-  throw PassControl{context.prgstack[d + 1]};
+  handOver(context, backHandover(context));
 }
 
 void restart(Context& context) {
-  if (context.depth() < 1) throw PassControl{kStartModule, true};
-  const int d = context.depth() - 1;
-  context.setDepth(d);
-  throw PassControl{context.prgstack[d + 1]};
+  handOver(context, restartHandover(context));
+}
+
+bool roomToPass(const Context& context) {
+  return context.depth() + 1 < Context::kStackSize;
 }
 
 void passTo(Context& context, const std::string& program) {
-  if (context.depth() + 1 >= Context::kStackSize) throw StackFull();
+  if (!roomToPass(context)) throw StackFull();
   throw PassControl{program};
 }
 

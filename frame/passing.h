@@ -1,15 +1,28 @@
 // Passing control between programs through the program stack.
 //
-//   depth d: PRGSTACK(d) is the running program, PRGSTACK(d - 1) its caller.
+// A program that runs at depth d finds its own name at PRGSTACK(d) and its
+// caller's at PRGSTACK(d - 1); index 0 names the suite program that began
+// the chain. Life of one run, each step naming its function:
 //
-//   entryCheck   depth 0 (no caller) -> plain start of the start module XJ
-//   frameInit    depth + 1, tables read; the program then stores its name
-//   goBack       depth - 2, control to PRGSTACK(depth + 1), the caller
-//   restart      depth - 1, control to PRGSTACK(depth + 1), itself
-//   passTo       depth unchanged: the started program runs one deeper
+//      handed-over context (none, or out of range: depth 0)
+//              |
+//          ENTRYCHK ---- depth not 1..10 -------------> plain start of XJ
+//              |
+//          FRAMEINIT     depth + 1, screen prepared, own name stored
+//              |
+//       the program runs (Frame: trap, message file, locks)
+//              |
+//   +----------+-----------+-------------------+-----------------------+
+//   goBack     restart      passTo (Ctrl+Home,  passTo refused
+//   depth - 2  depth - 1    Alt-D, program p)   (the new program would
+//   -> caller  -> itself    depth unchanged     run past index 11):
+//                           -> runs one deeper  StackFull, caller stays
 //
-// Each throws PassControl; the stack unwinds and closes every file before
-// control passes on.
+// goBack and restart hand over depth d - 2 or d - 1 and pass control to
+// PRGSTACK(depth + 1); the receiving program's FRAMEINIT adds 1 again, so
+// the caller runs at its old depth and a restarted program at its own.
+// Every leave throws PassControl: the stack unwinds, every file closes and
+// every lock is released before the next program starts.
 #pragma once
 
 #include <array>
@@ -33,12 +46,39 @@ struct StartTables {
 };
 const StartTables& startTables();
 
-// ENTRYCHK: at depth 0, a plain start of the start module.
-void entryCheck(const Context& context);
-// FRAMEINIT and the program's own first statement: depth + 1 and `name`
-// stored at the new depth. An incoming depth already at the last stack
-// index counts as no context: a plain start of the start module.
-void frameInit(Platform& platform, Context& context, const std::string& name);
+// ENTRYCHK: a context at depth 0 (no caller), or at a depth outside the
+// stack's room (1 to 10: FRAMEINIT must be able to add one), is no
+// context: a plain start of the start module.
+void ENTRYCHK(const Context& context);
+// FRAMEINIT and the program's own first statement: depth + 1, colour 7 on
+// 0 and a clear screen on a monochrome display, `name` stored at the new
+// depth. (The tables are constant: startTables().)
+void FRAMEINIT(Platform& platform, Context& context, const std::string& name);
+
+// Older names of the two, kept for the stand-in programs.
+inline void entryCheck(const Context& context) {
+  ENTRYCHK(context);
+}
+inline void frameInit(Platform& platform, Context& context, const std::string& name) {
+  FRAMEINIT(platform, context, name);
+}
+
+// Where a leave goes: the program, the depth handed over, and whether it
+// is a plain start (no context).
+struct Handover {
+  std::string program;
+  int depth = 0;
+  bool plainStart = false;
+  bool operator==(const Handover&) const = default;
+};
+// Going back: depth - 2 and the caller's name. A caller's name that is
+// not a program name (a damaged stack) or a depth below 1 is no context:
+// a plain start of the start module.
+Handover backHandover(const Context& context);
+// Restarting: depth - 1 and the program's own name (same fallback).
+Handover restartHandover(const Context& context);
+// Carries out a handover: sets the depth and throws PassControl.
+[[noreturn]] void handOver(Context& context, const Handover& h);
 
 [[noreturn]] void goBack(Context& context);
 [[noreturn]] void restart(Context& context);
@@ -50,6 +90,11 @@ class StackFull : public std::runtime_error {
  public:
   StackFull() : std::runtime_error("program stack full") {}
 };
+// True when a program started from this one still has a stack index.
+bool roomToPass(const Context& context);
 [[noreturn]] void passTo(Context& context, const std::string& program);
+
+// The refusal shown when the stack is full.
+inline constexpr const char* kStackFullText = "SYSXXX:Too many programs started - go back first";
 
 }  // namespace korvu

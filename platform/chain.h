@@ -24,6 +24,8 @@ class Chainer {
   // chainer records the request and returns.
   virtual void start(const std::string& program,
                      const std::optional<std::vector<std::uint8_t>>& context) = 0;
+  // True when `program` can be started here.
+  virtual bool installed(const std::string& program) const = 0;
 };
 
 class ExecChainer : public Chainer {
@@ -32,6 +34,7 @@ class ExecChainer : public Chainer {
       : dir_(std::move(programDir)), display_(display) {}
   void start(const std::string& program,
              const std::optional<std::vector<std::uint8_t>>& context) override;
+  bool installed(const std::string& program) const override;
 
  private:
   std::filesystem::path dir_;

@@ -11,12 +11,14 @@ namespace korvu {
 // differing only in letter case exists (data copied from DOS media), that
 // file is used; otherwise the exact name (for creating it). Names are
 // relative to `dir` (default: the current directory). A name that would
-// leave the directory (absolute, or with "..") is returned unchanged for
-// the caller to refuse with isPlainDataName().
+// leave the directory (absolute, or with "..") is returned as it stands
+// (joined to `dir`, no case search) for the caller to refuse with
+// isPlainDataName().
 std::filesystem::path dataPath(std::string_view dosName, const std::filesystem::path& dir = {});
 
 // True when `name` is a plain relative name that stays inside the data
-// directory: no absolute path, no "..", no empty part, no control bytes.
+// directory: no absolute path, no "." or ".." part, no empty part, no drive
+// or device colon, no control bytes. Both "/" and "\" separate parts.
 bool isPlainDataName(std::string_view name);
 
 }  // namespace korvu

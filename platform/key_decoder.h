@@ -3,13 +3,14 @@
 // Understands what xterm, tmux, screen, rxvt and the Linux console send
 // for the keys the programs use: printable characters (UTF-8 mapped to
 // CP437), Enter, Esc, Tab, Shift+Tab, Backspace, arrows, Home, End, PgUp,
-// PgDn, Ins, Del, F1 to F12, Ctrl+Home/End/PgUp/PgDn, Alt+letter (Esc
-// prefix or the meta bit), Ctrl+letter.
+// PgDn, Ins, Del, F1 to F12, Ctrl+Home/End/PgUp/PgDn, Ctrl+Left/Right,
+// Alt+letter (Esc prefix only: a byte with the top bit set is a UTF-8 lead
+// byte, never Alt), Ctrl+letter. key_decoder.cpp holds the tables.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace korvu {
@@ -26,7 +27,7 @@ class KeyDecoder {
   bool pending() const { return !buf_.empty(); }
 
  private:
-  std::deque<std::uint8_t> buf_;
+  std::string buf_;  // bytes fed and not yet given as keys
 };
 
 }  // namespace korvu

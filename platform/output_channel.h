@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,22 +19,28 @@ class OutputChannel {
  public:
   virtual ~OutputChannel() = default;
 
-  // PRINT #n, text; (no line end). Past the width a new line starts first.
+  // PRINT #n, text; (no line end). When the text would pass the width and
+  // the column is not 1, a new line starts first; text longer than a line
+  // is broken at the width.
   void print(std::string_view text);
   // PRINT #n, text (with CR LF).
   void printLine(std::string_view text = {});
   // CR LF alone.
   void newLine();
   // TAB(n): to column n, on a new line when the column is already past n.
+  // n below 1 is 1; n past a limited width counts modulo the width.
   void tab(int column);
-  // SPC(n)
+  // SPC(n): n blanks (modulo a limited width).
   void spc(int count);
-  // The comma separator: to the next 14-column print zone.
+  // The comma separator: to the next 14-column print zone; when that zone
+  // would not fit whole within a limited width, to a new line.
   void zone();
-  // Raw bytes, no column bookkeeping beyond CR/LF/FF (form feeds, escapes).
+  // Raw bytes, no column bookkeeping beyond CR/LF/FF, which put the column
+  // back to 1 (form feeds, printer escapes).
   void raw(std::string_view bytes);
 
-  // WIDTH #n, w (255 = no limit).
+  // WIDTH #n, w (255 = no limit). Files start at 255, printers and the
+  // screen at 80.
   void setWidth(int width) { width_ = width; }
   int width() const { return width_; }
   // POS: the 1-based column of the next character.
@@ -50,6 +57,7 @@ class OutputChannel {
 
  private:
   void emitTracked(std::string_view bytes);
+  bool limited() const { return width_ > 0 && width_ < 255; }
   int width_;
   int column_ = 1;
 };
@@ -61,7 +69,7 @@ class OutputChannel {
 struct PrinterSetting {
   enum class Kind { File, Program };
   Kind kind = Kind::File;
-  std::string path;               // Kind::File
+  std::string path;               // Kind::File; empty: LPTn.PRN in the data directory
   std::vector<std::string> argv;  // Kind::Program
 };
 
@@ -78,11 +86,15 @@ class DeviceTable {
 
 enum class OutputMode { Output, Append };
 
-// OPEN name FOR OUTPUT/APPEND: "LPT1:".."LPT4:" through the device table,
-// "SCRN:" onto `screen` as a teletype, anything else a file in the data
-// directory. Unavailable devices throw RunError 68.
+// OPEN name FOR OUTPUT/APPEND: "LPT1:".."LPT4:" through the device table
+// (a printer always appends), "SCRN:" onto `screen` as a teletype, anything
+// else a file in the data directory `dir` (default: the current directory)
+// through dataPath(). Unavailable devices throw RunError 68, a printer
+// program that cannot be started too; a name that is not a plain data name
+// (a path leaving the directory, another device "COM1:") throws 64.
 std::unique_ptr<OutputChannel> openOutput(std::string_view name, const DeviceTable& devices,
-                                          Screen* screen, OutputMode mode = OutputMode::Output);
+                                          Screen* screen, OutputMode mode = OutputMode::Output,
+                                          const std::filesystem::path& dir = {});
 
 // "LPT1:" .. "LPT4:" (case-insensitive, colon optional) -> 1..4.
 std::optional<int> printerNumber(std::string_view name);

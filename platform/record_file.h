@@ -11,9 +11,12 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvu {
+
+class SysCalls;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -29,6 +32,9 @@ class RecordFile {
   // dataPath()). Throws RunError.
   RecordFile(const std::filesystem::path& path, std::size_t recordLength,
              OpenMode mode = OpenMode::Random);
+  // The same through `sys` (tests inject faults there).
+  RecordFile(const std::filesystem::path& path, std::size_t recordLength, OpenMode mode,
+             SysCalls& sys);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -38,12 +44,16 @@ class RecordFile {
   std::size_t recordLength() const { return recordLength_; }
   const std::filesystem::path& path() const { return path_; }
 
-  // GET: record n (n >= 1); NUL bytes past the end.
+  // GET: record n (n >= 1, else error 63); NUL bytes past the end, and
+  // after the bytes of a partial last record.
   Bytes read(long n) const;
-  // PUT: record n (n >= 1); shorter data is padded with NUL bytes.
+  // PUT: record n (n >= 1); shorter data is padded with NUL bytes, longer
+  // data is error 50 (field overflow), a read-only file error 54.
   void write(long n, std::span<const std::uint8_t> data);
   void write(long n, std::string_view data);
-  // LOF / record length: whole records in the file.
+  // LOF \ record length: whole records in the file. A partial last record
+  // (a file cut short) is not counted; writing record count() + 1 makes it
+  // whole again.
   long count() const;
   // Size in bytes (LOF).
   std::int64_t size() const;
@@ -62,16 +72,23 @@ class RecordFile {
 
  private:
   void dropReadAhead() const;
+  void checkOpen() const;
+  std::int64_t offsetOf(long n) const;
+  std::size_t readAt(std::uint8_t* buf, std::size_t count, std::int64_t offset) const;
+  void setLock(long r, short type);
 
   std::filesystem::path path_;
+  SysCalls* sys_ = nullptr;
   std::size_t recordLength_ = 0;
   int fd_ = -1;
   bool readOnly_ = false;
   std::map<long, int> lockCounts_;
-  // Read-ahead window for sequential scans.
+  // Read-ahead window for sequential scans: bytes of the file from offset
+  // aheadStart_ (-1: none), filled on the second of two records read in
+  // order and used only while the reads stay in order.
   mutable Bytes ahead_;
   mutable std::int64_t aheadStart_ = -1;
-  mutable long lastRead_ = -2;
+  mutable long lastRead_ = -2;  // the record read last (-2: none since a boundary)
 };
 
 // Holds record r of `file` locked for its lifetime, when `enabled` (the

@@ -17,10 +17,12 @@ inline constexpr int kOutOfMemory = 7;
 inline constexpr int kDeviceTimeout = 24;
 inline constexpr int kDeviceFault = 25;
 inline constexpr int kOutOfPaper = 27;
+inline constexpr int kFieldOverflow = 50;
 inline constexpr int kBadFileNumber = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kBadFileMode = 54;
 inline constexpr int kDeviceIo = 57;
+inline constexpr int kFileExists = 58;
 inline constexpr int kDiskFull = 61;
 inline constexpr int kInputPastEnd = 62;
 inline constexpr int kBadRecordNumber = 63;
@@ -51,8 +53,10 @@ class RunError : public std::runtime_error {
 int runErrorFromErrno(int errnum, SysOp op);
 
 // Throws the RunError for errno `errnum` of call `op` on `path`; the detail
-// text names the call, the path, errno's text and the source line.
+// text names the call, the path, errno's text and the source line. ENOENT
+// on a path whose folder is missing is error 76 rather than 53. When
+// KORVU_TRACE names a file, the detail line is also appended to it.
 [[noreturn]] void throwSysError(int errnum, SysOp op, std::string_view path,
-                                int line = __builtin_LINE());
+                                int line = __builtin_LINE(), const char* file = __builtin_FILE());
 
 }  // namespace korvu

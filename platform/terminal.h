@@ -12,6 +12,10 @@ namespace korvu {
 
 struct TerminalOptions {
   bool monochrome = false;  // KORVU_MONO=1: no colours, bright as bold
+  // The terminal's descriptors: standard input and output, or (for the
+  // display benchmark) the slave side of a pseudo-terminal.
+  int inputFd = 0;
+  int outputFd = 1;
 };
 
 class Terminal {
@@ -31,9 +35,10 @@ class Terminal {
   std::unique_ptr<Impl> impl_;
 };
 
-// Installs handlers so that SIGHUP/SIGTERM end the program in order
+// Installs handlers so that SIGHUP/SIGTERM/SIGINT end the program in order
 // through the key loop (the key source reports exhausted) and a crash
-// still leaves the terminal usable.
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) still leaves the terminal
+// usable.
 void installTerminalSignalHandlers();
 
 }  // namespace korvu

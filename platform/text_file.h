@@ -1,6 +1,7 @@
 // Sequential text files: lines written with CR LF, read with CR LF or LF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,8 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // LINE INPUT: the next line without its end, or nothing at the end of
-  // the file. A DOS end-of-file mark (1Ah) ends the file.
+  // the file. A line ends at LF, a CR before it dropped; a lone CR is part
+  // of the line. A DOS end-of-file mark (1Ah) ends the file.
   std::optional<std::string> readLine();
   bool atEnd();
   // PRINT #: text then CR LF.
@@ -40,9 +42,11 @@ class TextFile {
   TextMode mode_ = TextMode::Input;
 };
 
-// Whole-file helpers for small files (flag files, templates).
-std::optional<std::string> readWholeFile(const std::filesystem::path& path);
-std::int64_t fileLength(const std::filesystem::path& path);  // -1 when missing
+// Whole-file helpers for small files (flag files, templates). Other
+// failures than a missing file throw RunError.
+std::optional<std::string> readWholeFile(
+    const std::filesystem::path& path);                      // nothing when missing
+std::int64_t fileLength(const std::filesystem::path& path);  // -1 when missing or not a file
 bool removeFile(const std::filesystem::path& path);          // false when missing
 
 }  // namespace korvu

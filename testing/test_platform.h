@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ class RecordingChainer : public Chainer {
              const std::optional<std::vector<std::uint8_t>>& context) override {
     starts.push_back({program, context});
   }
+  bool installed(const std::string& program) const override {
+    return !missing.contains(program);
+  }
+  // Programs that count as not installed.
+  std::set<std::string> missing;
   struct Start {
     std::string program;
     std::optional<std::vector<std::uint8_t>> context;

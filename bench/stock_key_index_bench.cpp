@@ -1,0 +1,240 @@
+// The stock-key index on disk against SQLite (an indexed table in a file)
+// and std::map, for the largest inventory: 99,998 keys inserted in random
+// order, then each found once. Run with the argument 0 (no network: no
+// record locks) or 1 (lock record 102 around every operation, as with
+// NETFLAG set).
+//
+// Counters: "reads/lookup" is the index's node reads per SKXSEEK.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "inventory/stock_key_index.h"
+#include "platform/record_file.h"
+#include "platform/screen.h"
+
+#ifdef KORVU_BENCH_SQLITE
+#include <sqlite3.h>
+#endif
+
+namespace korvu {
+namespace {
+
+constexpr long kKeys = 99998;
+
+// Distinct 14-character keys (4 to 14 characters used), key n for item
+// n + 1, in a shuffled order.
+const std::vector<std::string>& keys() {
+  static const std::vector<std::string> all = [] {
+    std::mt19937 rng(1991);
+    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
+    std::set<std::string> drawn;
+    while (static_cast<long>(drawn.size()) < kKeys) {
+      std::string k(14, ' ');
+      const std::size_t length = 4 + rng() % 11;
+      for (std::size_t i = 0; i < length; ++i) k[i] = alphabet[rng() % (sizeof alphabet - 1)];
+      drawn.insert(k);
+    }
+    std::vector<std::string> out(drawn.begin(), drawn.end());
+    std::shuffle(out.begin(), out.end(), rng);
+    return out;
+  }();
+  return all;
+}
+
+// The order in which lookups ask for the keys.
+const std::vector<std::size_t>& lookupOrder() {
+  static const std::vector<std::size_t> order = [] {
+    std::vector<std::size_t> o(keys().size());
+    for (std::size_t i = 0; i < o.size(); ++i) o[i] = i;
+    std::shuffle(o.begin(), o.end(), std::mt19937(2024));
+    return o;
+  }();
+  return order;
+}
+
+std::filesystem::path freshDir(const std::string& name) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("korvu-bench-" + name + "-" + std::to_string(std::random_device{}()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+struct DiskIndex {
+  explicit DiskIndex(bool network)
+      : dir(freshDir(network ? "idx-net" : "idx")),
+        messages(dir / "KORVUMES.DTA", 50),
+        index(dir, messages, network, screen) {
+    index.SKXOPEN();
+  }
+  ~DiskIndex() {
+    index.SKXCLOSE();
+    std::filesystem::remove_all(dir);
+  }
+  void fill() {
+    for (long i = 0; i < kKeys; ++i) index.SKXINSERT(keys()[i], i + 1);
+  }
+  std::filesystem::path dir;
+  Screen screen;
+  RecordFile messages;
+  StockKeyIndex index;
+};
+
+DiskIndex& builtIndex(bool network) {
+  static std::unique_ptr<DiskIndex> built[2];
+  auto& slot = built[network ? 1 : 0];
+  if (!slot) {
+    slot = std::make_unique<DiskIndex>(network);
+    slot->fill();
+  }
+  return *slot;
+}
+
+void BM_IndexInsertAll(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto idx = std::make_unique<DiskIndex>(state.range(0) != 0);
+    state.ResumeTiming();
+    idx->fill();
+    state.PauseTiming();
+    idx.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_IndexInsertAll)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IndexFind(benchmark::State& state) {
+  DiskIndex& d = builtIndex(state.range(0) != 0);
+  const auto& order = lookupOrder();
+  const long readsBefore = d.index.nodeReads();
+  std::size_t i = 0;
+  long missed = 0;
+  for (auto _ : state) {
+    const std::size_t n = order[i];
+    d.index.SKXSEEK(keys()[n]);
+    if (!d.index.found() || d.index.item() != static_cast<long>(n) + 1) ++missed;
+    if (++i == order.size()) i = 0;
+  }
+  state.counters["reads/lookup"] =
+      static_cast<double>(d.index.nodeReads() - readsBefore) / static_cast<double>(state.iterations());
+  state.counters["missed"] = static_cast<double>(missed);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_IndexFind)->Arg(0)->Arg(1);
+
+void BM_MapInsertAll(benchmark::State& state) {
+  for (auto _ : state) {
+    std::map<std::string, long> m;
+    for (long i = 0; i < kKeys; ++i) m.emplace(keys()[i], i + 1);
+    benchmark::DoNotOptimize(m);
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_MapInsertAll)->Unit(benchmark::kMillisecond);
+
+void BM_MapFind(benchmark::State& state) {
+  static const std::map<std::string, long> m = [] {
+    std::map<std::string, long> out;
+    for (long i = 0; i < kKeys; ++i) out.emplace(keys()[i], i + 1);
+    return out;
+  }();
+  const auto& order = lookupOrder();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(m.find(keys()[order[i]]));
+    if (++i == order.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MapFind);
+
+#ifdef KORVU_BENCH_SQLITE
+// One row per key in a table with a unique index on the key, in a file;
+// every statement its own transaction (as every index operation stands
+// alone), without fsync (the index does not sync either).
+struct SqliteTable {
+  SqliteTable() : dir(freshDir("sqlite")) {
+    sqlite3_open((dir / "stock.db").c_str(), &db);
+    exec("PRAGMA synchronous=OFF");
+    exec("PRAGMA journal_mode=WAL");
+    exec("CREATE TABLE stock(key TEXT NOT NULL, item INTEGER NOT NULL)");
+    exec("CREATE UNIQUE INDEX stock_key ON stock(key)");
+    sqlite3_prepare_v2(db, "INSERT INTO stock(key, item) VALUES(?, ?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "SELECT item FROM stock WHERE key = ?", -1, &select, nullptr);
+  }
+  ~SqliteTable() {
+    sqlite3_finalize(insert);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
+  }
+  void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+  void fill() {
+    for (long i = 0; i < kKeys; ++i) {
+      sqlite3_bind_text(insert, 1, keys()[i].data(), 14, SQLITE_STATIC);
+      sqlite3_bind_int64(insert, 2, i + 1);
+      sqlite3_step(insert);
+      sqlite3_reset(insert);
+    }
+  }
+  long find(const std::string& k) {
+    sqlite3_bind_text(select, 1, k.data(), 14, SQLITE_STATIC);
+    long item = 0;
+    if (sqlite3_step(select) == SQLITE_ROW) item = static_cast<long>(sqlite3_column_int64(select, 0));
+    sqlite3_reset(select);
+    return item;
+  }
+  std::filesystem::path dir;
+  sqlite3* db = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* select = nullptr;
+};
+
+void BM_SqliteInsertAll(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto t = std::make_unique<SqliteTable>();
+    state.ResumeTiming();
+    t->fill();
+    state.PauseTiming();
+    t.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kKeys);
+}
+BENCHMARK(BM_SqliteInsertAll)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SqliteFind(benchmark::State& state) {
+  static const std::unique_ptr<SqliteTable> t = [] {
+    auto out = std::make_unique<SqliteTable>();
+    out->fill();
+    return out;
+  }();
+  const auto& order = lookupOrder();
+  std::size_t i = 0;
+  long missed = 0;
+  for (auto _ : state) {
+    const std::size_t n = order[i];
+    if (t->find(keys()[n]) != static_cast<long>(n) + 1) ++missed;
+    if (++i == order.size()) i = 0;
+  }
+  state.counters["missed"] = static_cast<double>(missed);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SqliteFind);
+#endif
+
+}  // namespace
+}  // namespace korvu
+
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include "frame/clock12.h"
+
+#include <cstdio>
+
+#include "frame/frame.h"
+#include "platform/basic_numbers.h"
+
+namespace korvu {
+
+namespace {
+constexpr int kRow = 3;
+constexpr int kTimeCol = 55;
+constexpr int kSuffixCol = 64;
+// How long one turn of the main wait runs before it looks at the flag.
+constexpr double kTurnSeconds = 0.5;
+}  // namespace
+
+ClockCells clockCells(int hour, int minute, int second) {
+  const char* suffix = hour >= 12 ? " pm" : " am";
+  int h = hour;
+  if (h > 12) h -= 12;
+  if (h == 0) h = 12;
+  char mmss[16];
+  std::snprintf(mmss, sizeof mmss, ":%02d:%02d ", minute, second);
+  return {basic::strSingle(static_cast<float>(h)) + mmss, suffix};
+}
+
+void CLOCK12(Platform& platform, const Context& context, DayWatch& watch) {
+  const DateTime now = platform.clock.now();
+  if (watch.notice(now)) {
+    for (int i = 0; i < 3; ++i) platform.sound.beep();
+  }
+  // The clock runs inside key loops: the cursor and colour are put back.
+  Screen& s = platform.screen;
+  const int row = s.row(), col = s.col(), fg = s.foreground(), bg = s.background();
+  s.color(0, context.screenColor());
+  const ClockCells cells = clockCells(now.hour, now.minute, now.second);
+  s.locate(kRow, kTimeCol);
+  s.print(cells.time);
+  s.locate(kRow, kSuffixCol);
+  s.print(cells.suffix);
+  s.color(fg, bg);
+  s.locate(row, col);
+}
+
+void installHeaderClock(Frame& frame, DayWatch& watch) {
+  frame.idle = [&frame, &watch] { CLOCK12(frame.platform, frame.context, watch); };
+}
+
+std::optional<int> waitKeyOrNewDay(Platform& platform, DayWatch& watch,
+                                   const std::function<void()>& idle) {
+  for (;;) {
+    if (watch.takeNewDay()) return std::nullopt;
+    if (auto k = platform.keyboard.waitFor(kTurnSeconds, idle)) return k;
+  }
+}
+
+}  // namespace korvu

@@ -1,0 +1,111 @@
+#include "frame/header.h"
+
+#include <string>
+
+#include "frame/passing.h"
+#include "platform/basic_numbers.h"
+
+namespace korvu {
+
+namespace {
+
+// Double-line box characters.
+constexpr char kTopLeft = '\xC9';
+constexpr char kTopRight = '\xBB';
+constexpr char kBottomLeft = '\xC8';
+constexpr char kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD';
+constexpr char kVertical = '\xBA';
+// The banner line: a row of lower half blocks resting on the header boxes.
+constexpr char kBannerBlock = '\xDC';
+
+struct Box {
+  int first;  // first column of the field inside the box
+  int last;
+  bool title;
+};
+constexpr Box kBoxes[] = {
+    {3, 11, false}, {15, 26, false}, {30, 51, true}, {55, 66, false}, {70, 78, false},
+};
+
+void printAt(Screen& s, int row, int col, std::string_view text) {
+  s.locate(row, col);
+  s.print(text);
+}
+
+int digitsAt(std::string_view text, std::size_t pos, std::size_t len) {
+  if (pos >= text.size()) return 0;
+  return static_cast<int>(basic::val(text.substr(pos, len)));
+}
+
+}  // namespace
+
+bool isLeapYear(int year) {
+  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
+long dayNumber(int year, int month, int day) {
+  const StartTables& t = startTables();
+  const long y = year;
+  long n = 365 * y + static_cast<long>(basic::intFloor((y - 1) / 4.0)) -
+           static_cast<long>(basic::intFloor(0.75 * (basic::intFloor((y - 1) / 100.0) + 1)));
+  for (int m = 1; m < month && m <= 12; ++m) {
+    n += static_cast<long>(basic::val(t.monthDays[m]));
+  }
+  n += day;
+  if (isLeapYear(year) && month > 2) n += 1;
+  return n;
+}
+
+int weekdayOf(int year, int month, int day) {
+  long w = (dayNumber(year, month, day) - 1) % 7;
+  if (w < 0) w += 7;
+  return static_cast<int>(w) + 1;
+}
+
+HeaderDate headerDate(std::string_view dateText) {
+  const int m = digitsAt(dateText, 0, 2);
+  const int d = digitsAt(dateText, 3, 2);
+  const int y = digitsAt(dateText, 6, 4);
+  const StartTables& t = startTables();
+  HeaderDate h;
+  h.weekday = weekdayOf(y, m, d);
+  h.dayName = t.dayname[h.weekday];
+  const std::string abbrev = (m >= 1 && m <= 12) ? t.monthAbbrev[m] : std::string("   ");
+  h.monthDay = abbrev + basic::strSingle(static_cast<float>(d));
+  h.year = "," + basic::strSingle(static_cast<float>(y));
+  return h;
+}
+
+void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& date) {
+  screen.color(0, context.screenColor());
+  printAt(screen, header::kRow, header::kWeekdayCol, date.dayName);
+  printAt(screen, header::kRow, header::kDateCol, std::string(12, ' '));
+  printAt(screen, header::kRow, header::kDateCol, date.monthDay);
+  printAt(screen, header::kRow, header::kYearCol, date.year);
+}
+
+void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
+                 std::string_view moduleText) {
+  const int colour = context.screenColor();
+  screen.color(colour, 0);
+  printAt(screen, 1, 1, std::string(79, kBannerBlock));
+
+  screen.color(7, 0);
+  for (int row = 2; row <= 4; ++row) printAt(screen, row, 1, std::string(80, ' '));
+  for (const Box& b : kBoxes) {
+    const auto width = static_cast<std::size_t>(b.last - b.first + 1);
+    screen.color(7, 0);
+    printAt(screen, 2, b.first - 1, kTopLeft + std::string(width, kHorizontal) + kTopRight);
+    printAt(screen, 3, b.first - 1, std::string(1, kVertical));
+    printAt(screen, 3, b.last + 1, std::string(1, kVertical));
+    printAt(screen, 4, b.first - 1, kBottomLeft + std::string(width, kHorizontal) + kBottomRight);
+    screen.color(0, b.title ? 7 : colour);
+    printAt(screen, 3, b.first, std::string(width, ' '));
+  }
+  showHeaderDate(screen, context, date);
+  screen.color(0, colour);
+  printAt(screen, header::kRow, header::kModuleCol, moduleText.substr(0, 9));
+}
+
+}  // namespace korvu

@@ -1,0 +1,26 @@
+#include "frame/message_file.h"
+
+#include "platform/platform.h"
+
+namespace korvu {
+
+RecordFile openMessageFile(const Platform& platform) {
+  return RecordFile(platform.data(mesrec::kFileName), mesrec::kRecordLength, OpenMode::Existing);
+}
+
+std::string messageRecordText(const RecordFile& messages, long n) {
+  const Bytes b = messages.read(n);
+  std::string s(mesrec::kRecordLength, ' ');
+  for (std::size_t i = 0; i < s.size() && i < b.size(); ++i) {
+    if (b[i] != 0) s[i] = static_cast<char>(b[i]);
+  }
+  return s;
+}
+
+std::string fitField(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+}  // namespace korvu

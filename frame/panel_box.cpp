@@ -1,0 +1,51 @@
+#include "frame/panel_box.h"
+
+#include <string>
+
+#include "frame/screen_rect.h"
+
+namespace korvu {
+
+namespace {
+constexpr int kShadowFg = 8;
+}  // namespace
+
+PopupSave::PopupSave(Screen& screen, const Context& context)
+    : screen_(screen), monochrome_(context.monochrome()) {
+  if (monochrome_) {
+    SCRNRECT(screen_, kTop, kLeft, kBottom, kRight, 1, cells_);
+  } else {
+    screen_.copyPage(0, 2);
+  }
+}
+
+void PopupSave::restore(bool refreshPage2) {
+  if (monochrome_) {
+    SCRNRECT(screen_, kTop, kLeft, kBottom, kRight, 0, cells_);
+  } else {
+    screen_.copyPage(2, 0);
+    if (refreshPage2) screen_.copyPage(1, 2);
+  }
+}
+
+namespace panel {
+void printAt(Screen& screen, int row, int col, std::string_view text) {
+  screen.locate(row, col);
+  screen.print(text);
+}
+}  // namespace panel
+
+void drawPanelBox(Screen& screen) {
+  using panel::printAt;
+  screen.color(kShadowFg, 0);
+  printAt(screen, 9, 14, std::string(50, '\xDC'));
+  for (int row = 10; row <= 19; ++row) printAt(screen, row, 14, "\xDB");
+  screen.color(0, 7);
+  printAt(screen, 10, 15, "\xDA" + std::string(48, '\xC4') + "\xBF");
+  for (int row = 11; row <= 19; ++row) {
+    printAt(screen, row, 15, "\xB3" + std::string(48, ' ') + "\xB3");
+  }
+  printAt(screen, 20, 15, "\xC0" + std::string(48, '\xC4') + "\xD9");
+}
+
+}  // namespace korvu

@@ -1,0 +1,651 @@
+#include "inventory/stock_key_index.h"
+
+#include <cstring>
+#include <system_error>
+
+#include "platform/data_path.h"
+#include "platform/run_error.h"
+#include "platform/screen.h"
+#include "records/field_codec.h"
+#include "records/stock_key.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr const char* kLostText = "SYSERR:Warning, Run Diagnostic #6 Immediately.";
+
+[[noreturn]] void damaged(const std::string& what) {
+  throw RunError(rterr::kBadRecordNumber, std::string(kStockKeyTreeFile) + " is damaged: " + what);
+}
+
+bool keyLess(std::string_view a, std::string_view b) {
+  return std::memcmp(a.data(), b.data(), IDXNODE::kKeyLength) < 0;
+}
+
+bool keyEqual(std::string_view a, std::string_view b) {
+  return std::memcmp(a.data(), b.data(), IDXNODE::kKeyLength) == 0;
+}
+
+}  // namespace
+
+// The nodes on the way from the root to one leaf, as read in this
+// operation, with the entry taken at each level.
+struct StockKeyIndex::Path {
+  IDXNODE root;
+  IDXNODE node2;
+  IDXNODE leaf;
+  long node2Record = 0;
+  long leafRecord = 0;
+  int p1 = 0;
+  int p2 = 0;
+  int p3 = 0;
+};
+
+// SKXLOCK ... SKXUNLOCK around one operation. Only the outermost operation
+// takes the lock and the node count; those it calls run inside it.
+class StockKeyIndex::OperationLock {
+ public:
+  explicit OperationLock(StockKeyIndex& index) : index_(index), outermost_(!index.lockHeld_) {
+    index.requireOpen();
+    if (!outermost_) return;
+    lock_.emplace(index.messages_, kIndexLock, index.network_);
+    index.nodeCount_ = index.tree_->count();
+    index.lockHeld_ = true;
+  }
+  ~OperationLock() {
+    if (outermost_) index_.lockHeld_ = false;
+  }
+  OperationLock(const OperationLock&) = delete;
+  OperationLock& operator=(const OperationLock&) = delete;
+
+ private:
+  StockKeyIndex& index_;
+  bool outermost_;
+  std::optional<RecordLock> lock_;
+};
+
+StockKeyIndex::StockKeyIndex(std::filesystem::path dataDir, RecordFile& messages, bool network,
+                             Screen& screen)
+    : dataDir_(std::move(dataDir)), messages_(messages), network_(network), screen_(screen) {
+  SKXINIT();
+}
+
+StockKeyIndex::~StockKeyIndex() = default;
+
+// ---------------------------------------------------------------------------
+// Opening and closing
+
+void StockKeyIndex::SKXINIT() {
+  SKXCLOSE();
+  lockHeld_ = false;
+  item_ = 0;
+  key_ = std::string(IDXNODE::kKeyLength, ' ');
+  anchor_ = key_;
+  found_ = false;
+  result_ = 0;
+  p1_ = p2_ = p3_ = 0;
+  node2Record_ = leafRecord_ = 0;
+  place_ = Place::BeforeFirst;
+}
+
+void StockKeyIndex::SKXFILES() {
+  keys_.emplace(dataPath(kStockKeyFile, dataDir_), kStockKeyLength, OpenMode::Random);
+  tree_.emplace(dataPath(kStockKeyTreeFile, dataDir_), IDXNODE::kLength, OpenMode::Random);
+}
+
+void StockKeyIndex::SKXOPEN() {
+  if (open_) {
+    result_ = -1;
+    return;
+  }
+  SKXFILES();
+  open_ = true;
+  result_ = 0;
+  bool lost = false;
+  try {
+    OperationLock lock(*this);
+    // Counted under the lock: another station may have built it meanwhile.
+    if (nodeCount_ == 0) {
+      writeNewShape();
+    } else {
+      lost = !readNode(1, '1', 0).used(1);
+    }
+  } catch (...) {
+    // Not open, so that the operation can simply run again.
+    SKXCLOSE();
+    throw;
+  }
+  if (lost) SKXLOST();
+}
+
+void StockKeyIndex::SKXCLOSE() {
+  keys_.reset();
+  tree_.reset();
+  open_ = false;
+}
+
+void StockKeyIndex::SKXBUILD() {
+  OperationLock lock(*this);
+  // Emptied in place rather than deleted: a deleted file would live on in
+  // the other stations' open channels, and their keys would go into it.
+  const std::filesystem::path path = tree_->path();
+  std::error_code ec;
+  std::filesystem::resize_file(path, 0, ec);
+  if (ec) throwSysError(ec.value(), SysOp::Write, path.string());
+  tree_.emplace(path, IDXNODE::kLength, OpenMode::Random);  // nothing read before kept
+  nodeCount_ = 0;
+  writeNewShape();
+}
+
+void StockKeyIndex::SKXLOST() {
+  const int fg = screen_.foreground();
+  const int bg = screen_.background();
+  screen_.locate(25, 1);
+  screen_.color(15, 0);
+  screen_.print(kLostText);
+  screen_.color(fg, bg);
+}
+
+// ---------------------------------------------------------------------------
+// Nodes
+
+void StockKeyIndex::requireOpen() const {
+  if (!open_) throw RunError(rterr::kBadFileNumber, "the stock-key index is not open");
+}
+
+IDXNODE StockKeyIndex::readNode(long record, char level, long from) {
+  if (record < 1 || record > nodeCount_) {
+    damaged("node " + std::to_string(from) + " points to record " + std::to_string(record) +
+            " of " + std::to_string(nodeCount_));
+  }
+  IDXNODE node = IDXNODE::decode(tree_->read(record));
+  ++nodeReads_;
+  if (node.level() != level) {
+    damaged("record " + std::to_string(record) + " should be a level " + level +
+            " node but is marked '" + node.level() + "'");
+  }
+  return node;
+}
+
+void StockKeyIndex::writeNode(long record, const IDXNODE& node) {
+  tree_->write(record, node.encode());
+  if (record > nodeCount_) nodeCount_ = record;
+}
+
+void StockKeyIndex::writeNewShape() {
+  writeNode(1, IDXNODE::fresh('1', "2"));
+  writeNode(2, IDXNODE::fresh('2', "3"));
+  writeNode(3, IDXNODE::fresh('3', "0"));
+}
+
+long StockKeyIndex::childOf(const IDXNODE& node, int entry, long record, char childLevel) const {
+  const long child = node.pointer(entry);
+  if (child < 1 || child > nodeCount_ || child == record) {
+    damaged("entry " + std::to_string(entry) + " of record " + std::to_string(record) +
+            " points to record " + std::to_string(child) + " (the file has " +
+            std::to_string(nodeCount_) + "; expected a level " + childLevel + " node)");
+  }
+  return child;
+}
+
+// The search: from the root, at each level the last entry whose key is at
+// or below `key` (entry 1's key not compared above the leaves); in the leaf
+// 0 when `key` sorts below its first entry. A key below the root's entry-1
+// key goes down the leftmost path to position 0. Nothing when the tree has
+// no root entry at all.
+std::optional<StockKeyIndex::Path> StockKeyIndex::descend(const std::string& key) {
+  if (nodeCount_ == 0) return std::nullopt;
+  Path path;
+  path.root = readNode(1, '1', 0);
+  if (!path.root.used(1)) return std::nullopt;
+  const bool belowAll = keyLess(key, path.root.key(1));
+  path.p1 = belowAll ? 1 : path.root.position(key, false);
+  path.node2Record = childOf(path.root, path.p1, 1, '2');
+  path.node2 = readNode(path.node2Record, '2', 1);
+  path.p2 = belowAll ? 1 : path.node2.position(key, false);
+  path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
+  path.leaf = readNode(path.leafRecord, '3', path.node2Record);
+  path.p3 = belowAll ? 0 : path.leaf.position(key, true);
+  return path;
+}
+
+// The rightmost path, resting on the last entry of its leaf (0 when empty).
+std::optional<StockKeyIndex::Path> StockKeyIndex::descendLast() {
+  if (nodeCount_ == 0) return std::nullopt;
+  Path path;
+  path.root = readNode(1, '1', 0);
+  path.p1 = path.root.count();
+  if (path.p1 == 0) return std::nullopt;
+  path.node2Record = childOf(path.root, path.p1, 1, '2');
+  path.node2 = readNode(path.node2Record, '2', 1);
+  path.p2 = std::max(path.node2.count(), 1);
+  path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
+  path.leaf = readNode(path.leafRecord, '3', path.node2Record);
+  path.p3 = path.leaf.count();
+  return path;
+}
+
+bool StockKeyIndex::treeEmpty(const IDXNODE& root) {
+  if (root.count() != 1) return false;
+  const long node2Record = childOf(root, 1, 1, '2');
+  const IDXNODE node2 = readNode(node2Record, '2', 1);
+  if (node2.count() != 1) return false;
+  const long leafRecord = childOf(node2, 1, node2Record, '3');
+  return !readNode(leafRecord, '3', node2Record).used(1);
+}
+
+// ---------------------------------------------------------------------------
+// Cursor
+
+void StockKeyIndex::restOn(const Path& path) {
+  p1_ = path.p1;
+  p2_ = path.p2;
+  p3_ = path.p3;
+  node2Record_ = path.node2Record;
+  leafRecord_ = path.leafRecord;
+  key_ = path.leaf.keyText(path.p3);
+  item_ = path.leaf.pointer(path.p3);
+  found_ = true;
+  place_ = Place::OnKey;
+  anchor_ = std::string(path.leaf.key(path.p3));
+}
+
+void StockKeyIndex::restBetween(const Path& path, const std::string& key) {
+  p1_ = path.p1;
+  p2_ = path.p2;
+  p3_ = path.p3;
+  node2Record_ = path.node2Record;
+  leafRecord_ = path.leafRecord;
+  key_.clear();
+  item_ = 0;
+  found_ = false;
+  place_ = Place::BetweenKeys;
+  anchor_ = key;
+}
+
+void StockKeyIndex::restBeforeFirst() {
+  p1_ = 0;
+  p2_ = 1;
+  p3_ = 1;
+  key_.clear();
+  item_ = 0;
+  found_ = false;
+  place_ = Place::BeforeFirst;
+}
+
+void StockKeyIndex::restAfterLast() {
+  p1_ = IDXNODE::kEntries + 1;
+  key_.clear();
+  item_ = 0;
+  found_ = false;
+  place_ = Place::AfterLast;
+}
+
+// To the entry after path.p3, crossing into following leaves as needed.
+void StockKeyIndex::stepForward(Path& path) {
+  if (path.p3 < IDXNODE::kEntries && path.leaf.used(path.p3 + 1)) {
+    ++path.p3;
+    restOn(path);
+    return;
+  }
+  for (long leaves = 0;; ++leaves) {
+    if (leaves > nodeCount_) damaged("the leaves after record " + std::to_string(path.leafRecord) +
+                                     " do not end");
+    if (path.p2 < IDXNODE::kEntries && path.node2.used(path.p2 + 1)) {
+      ++path.p2;
+    } else if (path.p1 < IDXNODE::kEntries && path.root.used(path.p1 + 1)) {
+      ++path.p1;
+      path.node2Record = childOf(path.root, path.p1, 1, '2');
+      path.node2 = readNode(path.node2Record, '2', 1);
+      path.p2 = 1;
+    } else {
+      restAfterLast();
+      return;
+    }
+    path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
+    path.leaf = readNode(path.leafRecord, '3', path.node2Record);
+    if (path.leaf.used(1)) {
+      path.p3 = 1;
+      restOn(path);
+      return;
+    }
+  }
+}
+
+// To the entry before path.p3, crossing into earlier leaves as needed.
+void StockKeyIndex::stepBack(Path& path) {
+  if (path.p3 > 1) {
+    --path.p3;
+    restOn(path);
+    return;
+  }
+  for (long leaves = 0;; ++leaves) {
+    if (leaves > nodeCount_) damaged("the leaves before record " + std::to_string(path.leafRecord) +
+                                     " do not end");
+    if (path.p2 > 1) {
+      --path.p2;
+    } else if (path.p1 > 1) {
+      --path.p1;
+      path.node2Record = childOf(path.root, path.p1, 1, '2');
+      path.node2 = readNode(path.node2Record, '2', 1);
+      path.p2 = std::max(path.node2.count(), 1);
+    } else {
+      restBeforeFirst();
+      return;
+    }
+    path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
+    path.leaf = readNode(path.leafRecord, '3', path.node2Record);
+    path.p3 = path.leaf.count();
+    if (path.p3 > 0) {
+      restOn(path);
+      return;
+    }
+  }
+}
+
+void StockKeyIndex::seekKey(const std::string& key) {
+  auto path = descend(key);
+  if (!path) {
+    // No entries: as the new-index shape's search, before every key.
+    p1_ = p2_ = 1;
+    p3_ = 0;
+    node2Record_ = 2;
+    leafRecord_ = 3;
+    key_.clear();
+    item_ = 0;
+    found_ = false;
+    place_ = Place::BetweenKeys;
+    anchor_ = key;
+    return;
+  }
+  if (path->p3 == 0) {
+    restBetween(*path, key);
+    return;
+  }
+  restOn(*path);
+  found_ = keyEqual(path->leaf.key(path->p3), key);
+}
+
+void StockKeyIndex::findKey(const std::string& key) {
+  auto path = descend(key);
+  if (!path) {
+    restAfterLast();
+    return;
+  }
+  if (path->p3 > 0 && keyEqual(path->leaf.key(path->p3), key)) {
+    restOn(*path);
+    return;
+  }
+  stepForward(*path);
+}
+
+void StockKeyIndex::next() {
+  switch (place_) {
+    case Place::AfterLast:
+      restAfterLast();
+      return;
+    case Place::BeforeFirst: {
+      if (nodeCount_ == 0) {
+        restAfterLast();
+        return;
+      }
+      Path path;
+      path.root = readNode(1, '1', 0);
+      if (!path.root.used(1)) {
+        restAfterLast();
+        return;
+      }
+      path.p1 = 1;
+      path.node2Record = childOf(path.root, 1, 1, '2');
+      path.node2 = readNode(path.node2Record, '2', 1);
+      path.p2 = 1;
+      path.leafRecord = childOf(path.node2, 1, path.node2Record, '3');
+      path.leaf = readNode(path.leafRecord, '3', path.node2Record);
+      path.p3 = 0;
+      stepForward(path);
+      return;
+    }
+    case Place::OnKey:
+    case Place::BetweenKeys: {
+      auto path = descend(anchor_);
+      if (!path) {
+        restAfterLast();
+        return;
+      }
+      stepForward(*path);
+      return;
+    }
+  }
+}
+
+void StockKeyIndex::SKXSEEK(std::string_view key) {
+  OperationLock lock(*this);
+  seekKey(stockKeyText(key));
+}
+
+void StockKeyIndex::SKXFIND(std::string_view key) {
+  OperationLock lock(*this);
+  findKey(stockKeyText(key));
+}
+
+void StockKeyIndex::SKXNEXT() {
+  OperationLock lock(*this);
+  next();
+}
+
+void StockKeyIndex::SKXPREV() {
+  OperationLock lock(*this);
+  switch (place_) {
+    case Place::BeforeFirst:
+      restBeforeFirst();
+      return;
+    case Place::AfterLast: {
+      auto path = descendLast();
+      if (!path) {
+        restBeforeFirst();
+      } else if (path->p3 > 0) {
+        restOn(*path);
+      } else {
+        stepBack(*path);
+      }
+      return;
+    }
+    case Place::OnKey:
+    case Place::BetweenKeys: {
+      auto path = descend(anchor_);
+      if (!path) {
+        restBeforeFirst();
+      } else if (path->p3 > 0 && keyLess(path->leaf.key(path->p3), anchor_)) {
+        // The key the cursor rested on is gone; the one below it is the answer.
+        restOn(*path);
+      } else {
+        stepBack(*path);
+      }
+      return;
+    }
+  }
+}
+
+void StockKeyIndex::SKXFIRST() {
+  OperationLock lock(*this);
+  place_ = Place::BeforeFirst;
+  next();
+}
+
+void StockKeyIndex::SKXLAST() { restAfterLast(); }
+
+void StockKeyIndex::SKXITEM(long itemNumber) {
+  OperationLock lock(*this);
+  if (itemNumber < 1 || itemNumber > keys_->count()) return;
+  findKey(field::text(keys_->read(itemNumber), 0, kStockKeyLength));
+}
+
+// ---------------------------------------------------------------------------
+// Changes
+
+std::string StockKeyIndex::keyFor(std::string_view key, long itemNumber) const {
+  return field::isBlank(key) ? defaultStockKey(itemNumber) : stockKeyText(key);
+}
+
+void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
+  if (itemNumber < 1) {
+    throw RunError(rterr::kBadRecordNumber,
+                   "stock key for item " + std::to_string(itemNumber) + " (items start at 1)");
+  }
+  auto found = descend(key);
+  if (!found) {
+    writeNewShape();
+    found = descend(key);
+  }
+  Path& path = *found;
+  if (path.p3 > 0 && keyEqual(path.leaf.key(path.p3), key)) {
+    ++duplicates_;
+    restOn(path);
+    result_ = -1;
+    return;
+  }
+  result_ = 0;
+
+  const bool leftmost = path.p1 == 1 && path.p2 == 1;
+  const bool goesFirst = path.p3 == 0;
+  std::optional<IDXNODE> newLeaf;
+  std::optional<IDXNODE> newNode2;
+  long newLeafRecord = 0;
+  long newNode2Record = 0;
+  bool rootChanged = false;
+  bool node2Changed = false;
+  IDXNODE* leaf = &path.leaf;
+  long leafRecord = path.leafRecord;
+  bool inNewLeaf = false;
+  int p3 = path.p3;
+  long node2Record = path.node2Record;
+  int p2 = path.p2;
+
+  if (path.leaf.full()) {
+    // Split 50/50: the upper half goes to a new leaf, whose first key
+    // becomes its separator in the level-2 node.
+    const bool splitNode2 = path.node2.full();
+    if (splitNode2 && path.root.full()) {
+      throw RunError(rterr::kDiskFull, std::string(kStockKeyTreeFile) +
+                                           ": the root holds 100 level-2 nodes; no key was added");
+    }
+    newLeafRecord = nodeCount_ + 1;
+    newLeaf = path.leaf.splitUpper();
+    const std::string leafSeparator(newLeaf->key(1));
+    IDXNODE* node2 = &path.node2;
+    node2Changed = true;
+    if (splitNode2) {
+      newNode2Record = nodeCount_ + 2;
+      newNode2 = path.node2.splitUpper();
+      path.root.insertAt(path.p1 + 1, newNode2->key(1), newNode2Record);
+      rootChanged = true;
+      if (p2 > IDXNODE::kHalf) {
+        node2 = &*newNode2;
+        node2Record = newNode2Record;
+        p2 -= IDXNODE::kHalf;
+      }
+    }
+    node2->insertAt(p2 + 1, leafSeparator, newLeafRecord);
+    if (p3 > IDXNODE::kHalf) {
+      leaf = &*newLeaf;
+      leafRecord = newLeafRecord;
+      inNewLeaf = true;
+      p3 -= IDXNODE::kHalf;
+    }
+  }
+  leaf->insertAt(p3 + 1, key, itemNumber);
+  if (goesFirst && leftmost) {
+    // A new smallest key: the root compares its entry-1 key.
+    path.node2.setKey(1, key);
+    path.root.setKey(1, key);
+    node2Changed = rootChanged = true;
+  }
+
+  // New nodes first, then the nodes that point to them, then the old
+  // halves: a write cut short leaves at worst an unreferenced node.
+  if (newLeaf) writeNode(newLeafRecord, *newLeaf);
+  if (newNode2) writeNode(newNode2Record, *newNode2);
+  if (rootChanged) writeNode(1, path.root);
+  if (node2Changed) writeNode(path.node2Record, path.node2);
+  writeNode(path.leafRecord, path.leaf);
+  keys_->write(itemNumber, key);
+
+  p1_ = path.p1;
+  p2_ = inNewLeaf ? p2 + 1 : p2;
+  p3_ = p3 + 1;
+  node2Record_ = node2Record;
+  leafRecord_ = leafRecord;
+  key_ = key;
+  item_ = itemNumber;
+  found_ = true;
+  place_ = Place::OnKey;
+  anchor_ = key;
+}
+
+void StockKeyIndex::deleteKey(const std::string& key) {
+  auto found = descend(key);
+  if (!found || found->p3 == 0 || !keyEqual(found->leaf.key(found->p3), key)) {
+    if (found) {
+      found->p3 == 0 ? restBetween(*found, key) : restOn(*found);
+      found_ = false;
+    }
+    result_ = -1;
+    return;
+  }
+  result_ = 0;
+  Path& path = *found;
+  path.leaf.removeAt(path.p3);
+  restBetween(path, key);
+  if (path.leaf.used(1)) {
+    writeNode(path.leafRecord, path.leaf);
+    return;
+  }
+  if (path.p1 == 1 && path.p2 == 1) {
+    // The leftmost leaf stays linked however empty it is.
+    if (path.node2.count() == 1 && path.root.count() == 1) {
+      writeNewShape();
+    } else {
+      writeNode(path.leafRecord, path.leaf);
+    }
+    return;
+  }
+  // Unlink the emptied leaf (and an emptied level-2 node) parent first.
+  path.node2.removeAt(path.p2);
+  if (!path.node2.used(1)) {
+    path.root.removeAt(path.p1);
+    writeNode(1, path.root);
+  }
+  writeNode(path.node2Record, path.node2);
+  writeNode(path.leafRecord, path.leaf);
+  if (treeEmpty(path.root)) writeNewShape();
+}
+
+void StockKeyIndex::SKXINSERT(std::string_view key, long itemNumber) {
+  OperationLock lock(*this);
+  insertKey(keyFor(key, itemNumber), itemNumber);
+}
+
+void StockKeyIndex::SKXDELETE(std::string_view key) {
+  OperationLock lock(*this);
+  deleteKey(stockKeyText(key));
+}
+
+void StockKeyIndex::SKXCHANGE(std::string_view oldKey, std::string_view newKey, long itemNumber) {
+  OperationLock lock(*this);
+  const std::string from = keyFor(oldKey, itemNumber);
+  const std::string to = keyFor(newKey, itemNumber);
+  if (from == to) {
+    result_ = 0;
+    return;
+  }
+  // The new key first: a duplicate then changes nothing, and the item
+  // never stands without a key in the tree.
+  insertKey(to, itemNumber);
+  if (result_ == -1) return;
+  deleteKey(from);
+  result_ = 0;
+  seekKey(to);
+}
+
+}  // namespace korvu

@@ -1,0 +1,662 @@
+#include "inventory/stock_key_index.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/record_file.h"
+#include "platform/run_error.h"
+#include "platform/screen.h"
+#include "records/stock_key.h"
+#include "testing/test_platform.h"
+
+namespace korvu {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string k14(std::string k) {
+  k.resize(14, ' ');
+  return k;
+}
+
+// Key n of an ordered family: "K0000" ... "K9999".
+std::string key(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "K%04d", n);
+  return k14(text);
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The three records of a new index, spelled out byte by byte.
+std::string newIndexBytes() {
+  std::string out;
+  for (const auto& [level, pointer] :
+       std::vector<std::pair<char, std::string>>{{'1', "2"}, {'2', "3"}, {'3', "0"}}) {
+    std::string node = "    0";
+    node += level;
+    node += "14";
+    node += std::string(40, ' ');
+    node += std::string(14, ' ') + pointer + std::string(5, ' ');
+    node += std::string(99 * 20, ' ');
+    out += node;
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Checks made from the files alone, independent of the index code.
+
+struct TreeCheck {
+  std::vector<std::pair<std::string, long>> entries;  // in leaf order
+  std::string problem;                                // empty when sound
+};
+
+TreeCheck checkTree(const std::filesystem::path& dir) {
+  TreeCheck out;
+  RecordFile f(dir / "KORVUIDX.DTA", 2048);
+  const long count = f.count();
+  auto node = [&](long r, char level) -> std::optional<IDXNODE> {
+    if (r < 1 || r > count) {
+      out.problem = "pointer to record " + std::to_string(r);
+      return std::nullopt;
+    }
+    IDXNODE n = IDXNODE::decode(f.read(r));
+    if (n.level() != level) {
+      out.problem = "record " + std::to_string(r) + " has level " + n.level();
+      return std::nullopt;
+    }
+    return n;
+  };
+  const auto root = node(1, '1');
+  if (!root) return out;
+  if (root->pointer(1) != 2) out.problem = "root entry 1 is not record 2";
+  const auto rec2 = node(2, '2');
+  if (!rec2) return out;
+  if (rec2->pointer(1) != 3) out.problem = "record 2 entry 1 is not record 3";
+  // Separator bounds: every key under upper entry i (i >= 2) is >= key i and
+  // below key i + 1.
+  for (int i = 1; i <= root->count(); ++i) {
+    const auto n2 = node(root->pointer(i), '2');
+    if (!n2) return out;
+    if (i > 1 && n2->count() == 0) out.problem = "empty level-2 node linked";
+    for (int j = 1; j <= n2->count(); ++j) {
+      const auto leaf = node(n2->pointer(j), '3');
+      if (!leaf) return out;
+      if ((i > 1 || j > 1) && leaf->count() == 0) out.problem = "empty leaf linked";
+      for (int e = 1; e <= leaf->count(); ++e) {
+        const std::string k = leaf->keyText(e);
+        auto bound = [&](const IDXNODE& up, int at) {
+          if (at > 1 && k < up.keyText(at)) out.problem = "key " + k + " below its separator";
+          if (at < 100 && up.used(at + 1) && k >= up.keyText(at + 1)) {
+            out.problem = "key " + k + " at or above the next separator";
+          }
+        };
+        bound(*root, i);
+        bound(*n2, j);
+        if (!out.entries.empty() && out.entries.back().first >= k) {
+          out.problem = "leaf order broken at " + k;
+        }
+        out.entries.emplace_back(k, leaf->pointer(e));
+      }
+    }
+  }
+  if (out.entries.empty()) {
+    const std::string shape = newIndexBytes();
+    const std::string have = fileText(dir / "KORVUIDX.DTA").substr(0, shape.size());
+    if (have != shape) out.problem = "an empty tree without the new-index shape";
+  } else if (root->keyText(1) > out.entries.front().first) {
+    out.problem = "root entry-1 key above the smallest key";
+  }
+  return out;
+}
+
+// The search as the file format defines it (what the point of sale does):
+// entry 1 of a node is never compared; a key below the root's entry-1 key
+// is not there.
+std::optional<long> referenceFind(const RecordFile& f, const std::string& k) {
+  IDXNODE n = IDXNODE::decode(f.read(1));
+  if (n.keyText(1) == std::string(14, ' ') || k < n.keyText(1)) return std::nullopt;
+  for (int level = 1; level <= 3; ++level) {
+    int p = 100;
+    for (int i = 2; i <= 100; ++i) {
+      if (!n.used(i) || n.keyText(i) > k) {
+        p = i - 1;
+        break;
+      }
+    }
+    if (level == 3) {
+      if (n.keyText(p) == k) return n.pointer(p);
+      return std::nullopt;
+    }
+    n = IDXNODE::decode(f.read(n.pointer(p)));
+  }
+  return std::nullopt;
+}
+
+class StockKeyIndexTest : public ::testing::Test {
+ protected:
+  void SetUp() override { index.SKXOPEN(); }
+
+  std::filesystem::path idx() const { return dir / "KORVUIDX.DTA"; }
+  std::filesystem::path idk() const { return dir / "KORVUIDK.DTA"; }
+
+  void insert(const std::string& k, long item) {
+    index.SKXINSERT(k, item);
+    ASSERT_EQ(index.result(), 0) << k;
+  }
+  void insertRange(int from, int to) {
+    for (int n = from; n <= to; ++n) insert(key(n), n + 1);
+  }
+  void expectFound(const std::string& k, long item) {
+    index.SKXSEEK(k);
+    EXPECT_TRUE(index.found()) << "'" << k << "'";
+    EXPECT_EQ(index.item(), item) << "'" << k << "'";
+  }
+  void expectSound() {
+    const TreeCheck t = checkTree(dir.path());
+    EXPECT_EQ(t.problem, "");
+  }
+  std::string row25() const { return screen.span(25, 1, 80); }
+
+  testing::TempDir dir;
+  RecordFile messages{dir / "KORVUMES.DTA", 50};
+  Screen screen;
+  StockKeyIndex index{dir.path(), messages, true, screen};
+};
+
+// ---------------------------------------------------------------------------
+// The new index
+
+TEST_F(StockKeyIndexTest, NewIndexHasTheFixedShape) {
+  EXPECT_EQ(fileText(idx()), newIndexBytes());
+  EXPECT_TRUE(std::filesystem::exists(idk()));
+  EXPECT_EQ(std::filesystem::file_size(idk()), 0u);
+  index.SKXSEEK(key(1));
+  EXPECT_FALSE(index.found());
+  EXPECT_EQ(index.item(), 0);
+  EXPECT_EQ(index.p1(), 1);
+  EXPECT_EQ(index.p2(), 1);
+  EXPECT_EQ(index.p3(), 0);
+  index.SKXFIRST();
+  EXPECT_EQ(index.item(), 0);
+  EXPECT_EQ(index.key(), "");
+}
+
+TEST_F(StockKeyIndexTest, OpenTwiceIsRefusedAndUseBeforeOpenIsAnError) {
+  index.SKXOPEN();
+  EXPECT_EQ(index.result(), -1);
+  index.SKXCLOSE();
+  try {
+    index.SKXSEEK(key(1));
+    FAIL() << "seek on a closed index";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.code(), rterr::kBadFileNumber);
+  }
+}
+
+TEST_F(StockKeyIndexTest, FirstInsertBecomesTheEntryOneKeyOfEveryLevel) {
+  insert(key(7), 7);
+  RecordFile f(idx(), 2048);
+  for (long r = 1; r <= 3; ++r) {
+    EXPECT_EQ(IDXNODE::decode(f.read(r)).keyText(1), key(7)) << "record " << r;
+  }
+  EXPECT_EQ(IDXNODE::decode(f.read(3)).pointer(1), 7);
+  EXPECT_EQ(fileText(idk()).substr(6 * 14, 14), key(7));
+  expectFound(key(7), 7);
+}
+
+TEST_F(StockKeyIndexTest, BlankKeyMeansTheDefaultKey) {
+  index.SKXINSERT("", 12);
+  expectFound(defaultStockKey(12), 12);
+  EXPECT_EQ(fileText(idk()).substr(11 * 14, 14), "            12");
+}
+
+// ---------------------------------------------------------------------------
+// Regressions of the index as first written
+
+// A fresh index gets item 1's default key, then its first custom key. The
+// change used to delete the only key first, empty the root, delete
+// KORVUIDK.DTA and warn that the index was lost.
+TEST_F(StockKeyIndexTest, FirstCustomKeyOnAFreshIndex) {
+  index.SKXINSERT("", 1);
+  index.SKXCHANGE(defaultStockKey(1), "LAMP", 1);
+  EXPECT_EQ(index.result(), 0);
+  expectFound(k14("LAMP"), 1);
+  index.SKXSEEK(defaultStockKey(1));
+  EXPECT_FALSE(index.found());
+  EXPECT_EQ(fileText(idk()), k14("LAMP"));
+  EXPECT_EQ(row25(), std::string(80, ' '));
+  expectSound();
+}
+
+// 150 keys fill record 3 and a second leaf; emptying record 3 used to unlink
+// it, and a new smallest key then went into the unlinked record and was lost.
+TEST_F(StockKeyIndexTest, LeftmostLeafEmptied) {
+  insertRange(0, 149);
+  for (int n = 0; n < 50; ++n) {
+    index.SKXDELETE(key(n));
+    ASSERT_EQ(index.result(), 0);
+  }
+  expectSound();
+  index.SKXFIRST();
+  EXPECT_EQ(index.key(), key(50));
+  insert(k14("A"), 9);
+  expectFound(k14("A"), 9);
+  EXPECT_EQ(referenceFind(RecordFile(idx(), 2048), k14("A")), 9);
+  index.SKXFIRST();
+  EXPECT_EQ(index.key(), k14("A"));
+  expectSound();
+}
+
+// Leaves K0000..K0049 | K0050..K0100 under the separator K0050. Deleting
+// K0050 leaves the separator stale; a key between it and K0051 used to go in
+// after the leaf's first entry and hide K0051.
+TEST_F(StockKeyIndexTest, KeyUnderAStaleSeparator) {
+  insertRange(0, 100);
+  index.SKXDELETE(key(50));
+  insert(k14("K0050A"), 5000);
+  expectFound(k14("K0050A"), 5000);
+  expectFound(key(51), 52);
+  EXPECT_EQ(referenceFind(RecordFile(idx(), 2048), key(51)), 52);
+  EXPECT_EQ(referenceFind(RecordFile(idx(), 2048), k14("K0050A")), 5000);
+  expectSound();
+}
+
+TEST_F(StockKeyIndexTest, SplitAtTheHundredAndFirstKey) {
+  struct Case {
+    const char* name;
+    std::string extra;
+    int lowerCount;
+    int upperCount;
+  };
+  for (const Case& c : {Case{"upper half", key(500), 50, 51},
+                        Case{"lower half", k14("K0000A"), 51, 50},
+                        Case{"below all", k14("A"), 51, 50}}) {
+    SCOPED_TRACE(c.name);
+    index.SKXBUILD();
+    for (int n = 0; n < 100; ++n) insert(key(n), n + 1);
+    RecordFile f(idx(), 2048);
+    ASSERT_EQ(f.count(), 3);
+    insert(c.extra, 999);
+    ASSERT_EQ(f.count(), 4);
+    const IDXNODE lower = IDXNODE::decode(f.read(3));
+    const IDXNODE upper = IDXNODE::decode(f.read(4));
+    EXPECT_EQ(lower.count(), c.lowerCount);
+    EXPECT_EQ(upper.count(), c.upperCount);
+    EXPECT_EQ(fileText(idx()).substr(3 * 2048, 48), fileText(idx()).substr(2 * 2048, 48));
+    const IDXNODE rec2 = IDXNODE::decode(f.read(2));
+    EXPECT_EQ(rec2.keyText(2), upper.keyText(1));
+    EXPECT_EQ(fileText(idx()).substr(2048 + 48 + 20 + 14, 6), "     4");
+    expectFound(c.extra, 999);
+    expectSound();
+  }
+}
+
+TEST_F(StockKeyIndexTest, PreviousAfterLastAndNextAfterLast) {
+  insertRange(0, 120);
+  index.SKXLAST();
+  EXPECT_EQ(index.p1(), 101);
+  EXPECT_EQ(index.item(), 0);
+  index.SKXPREV();
+  EXPECT_EQ(index.key(), key(120));
+  EXPECT_EQ(index.item(), 121);
+  index.SKXNEXT();
+  EXPECT_EQ(index.item(), 0);
+  EXPECT_EQ(index.key(), "");
+  EXPECT_FALSE(index.found());
+  index.SKXPREV();
+  EXPECT_EQ(index.key(), key(120));
+
+  index.SKXFIRST();
+  EXPECT_EQ(index.key(), key(0));
+  EXPECT_EQ(index.p1(), 1);
+  EXPECT_EQ(index.p2(), 1);
+  EXPECT_EQ(index.p3(), 1);
+  index.SKXPREV();
+  EXPECT_EQ(index.item(), 0);
+  EXPECT_EQ(index.key(), "");
+  EXPECT_EQ(index.p1(), 0);
+  EXPECT_EQ(index.p2(), 1);
+  EXPECT_EQ(index.p3(), 1);
+  index.SKXNEXT();
+  EXPECT_EQ(index.key(), key(0));
+}
+
+// ---------------------------------------------------------------------------
+// Operations
+
+TEST_F(StockKeyIndexTest, WalkingBothWaysVisitsEveryKeyOnce) {
+  insertRange(0, 299);
+  std::vector<std::string> forward;
+  for (index.SKXFIRST(); index.item() != 0; index.SKXNEXT()) forward.push_back(index.key());
+  ASSERT_EQ(forward.size(), 300u);
+  for (int n = 0; n < 300; ++n) EXPECT_EQ(forward[n], key(n));
+  std::vector<std::string> back;
+  index.SKXLAST();
+  for (index.SKXPREV(); index.item() != 0; index.SKXPREV()) back.push_back(index.key());
+  EXPECT_EQ(back, std::vector<std::string>(forward.rbegin(), forward.rend()));
+}
+
+TEST_F(StockKeyIndexTest, FindRestsOnTheKeyOrTheNextGreater) {
+  insertRange(0, 150);
+  struct Case {
+    std::string sought;
+    std::string rests;
+  };
+  for (const Case& c : {Case{key(10), key(10)}, Case{k14("K0010A"), key(11)},
+                        Case{k14("A"), key(0)}, Case{key(49) + "", key(49)},
+                        Case{k14("K0049Z"), key(50)}, Case{k14("Z"), ""}}) {
+    index.SKXFIND(c.sought);
+    EXPECT_EQ(index.key(), c.rests) << c.sought;
+  }
+}
+
+TEST_F(StockKeyIndexTest, ItemLooksUpTheItemsKey) {
+  insertRange(0, 10);
+  index.SKXITEM(5);  // item 5 holds key 4
+  EXPECT_EQ(index.key(), key(4));
+  EXPECT_EQ(index.item(), 5);
+  for (const long outside : {0L, -1L, 12L, 99999L}) {
+    index.SKXITEM(outside);
+    EXPECT_EQ(index.key(), key(4)) << outside;
+    EXPECT_EQ(index.item(), 5) << outside;
+  }
+}
+
+TEST_F(StockKeyIndexTest, DuplicateInsertChangesNoFile) {
+  insertRange(0, 10);
+  const std::string tree = fileText(idx());
+  const std::string keys = fileText(idk());
+  index.SKXINSERT(key(3), 77);
+  EXPECT_EQ(index.result(), -1);
+  EXPECT_EQ(index.duplicates(), 1);
+  EXPECT_EQ(fileText(idx()), tree);
+  EXPECT_EQ(fileText(idk()), keys);
+}
+
+TEST_F(StockKeyIndexTest, ChangeToAKeyInUseIsReportedAndChangesNothing) {
+  insertRange(0, 10);
+  const std::string tree = fileText(idx());
+  index.SKXCHANGE(key(2), key(3), 3);
+  EXPECT_EQ(index.result(), -1);
+  EXPECT_EQ(fileText(idx()), tree);
+  expectFound(key(2), 3);
+  expectFound(key(3), 4);
+}
+
+TEST_F(StockKeyIndexTest, DeleteOfAMissingKeyIsReported) {
+  insertRange(0, 3);
+  index.SKXDELETE(key(9));
+  EXPECT_EQ(index.result(), -1);
+  index.SKXDELETE(key(2));
+  EXPECT_EQ(index.result(), 0);
+  index.SKXDELETE(key(2));
+  EXPECT_EQ(index.result(), -1);
+}
+
+TEST_F(StockKeyIndexTest, EmptiedTreeIsTheNewIndexShapeAndKeepsTheKeyFile) {
+  insertRange(0, 260);
+  for (int n = 260; n >= 0; --n) index.SKXDELETE(key(n));
+  EXPECT_EQ(fileText(idx()).substr(0, 3 * 2048), newIndexBytes());
+  EXPECT_TRUE(std::filesystem::exists(idk()));
+  EXPECT_EQ(std::filesystem::file_size(idk()), 261u * 14u);
+  EXPECT_EQ(row25(), std::string(80, ' '));
+  insert(key(5), 6);
+  expectFound(key(5), 6);
+  expectSound();
+}
+
+TEST_F(StockKeyIndexTest, BuildRewritesTheFileInPlace) {
+  insertRange(0, 200);
+  index.SKXBUILD();
+  EXPECT_EQ(fileText(idx()), newIndexBytes());
+  index.SKXSEEK(key(3));
+  EXPECT_FALSE(index.found());
+}
+
+// ---------------------------------------------------------------------------
+// Damaged and lost files
+
+TEST_F(StockKeyIndexTest, DamagedPointersGiveAClearError) {
+  insertRange(0, 150);  // records 1..4
+  struct Case {
+    const char* name;
+    long record;
+    int entry;
+    std::string pointer;
+  };
+  for (const Case& c : {Case{"beyond the file", 1, 1, "   999"},
+                        Case{"record 0 below the root", 2, 1, "     0"},
+                        Case{"a level-2 node where a leaf belongs", 2, 2, "     2"},
+                        Case{"the root itself", 1, 1, "     1"}}) {
+    SCOPED_TRACE(c.name);
+    RecordFile f(idx(), 2048);
+    const Bytes good = f.read(c.record);
+    Bytes bad = good;
+    std::copy(c.pointer.begin(), c.pointer.end(), bad.begin() + 48 + 20 * (c.entry - 1) + 14);
+    f.write(c.record, bad);
+    try {
+      // A walk over every leaf and both ends meets the damage somewhere.
+      index.SKXFIRST();
+      for (int i = 0; i < 200 && index.item() != 0; ++i) index.SKXNEXT();
+      index.SKXLAST();
+      index.SKXPREV();
+      FAIL() << "walked a damaged tree without an error";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.code(), rterr::kBadRecordNumber);
+      EXPECT_NE(std::string(e.what()).find("KORVUIDX.DTA"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(index.lockHeld());
+    f.write(c.record, good);
+  }
+  expectFound(key(10), 11);
+}
+
+TEST_F(StockKeyIndexTest, LostRootIsReportedAndTheIndexStillWorks) {
+  insertRange(0, 5);
+  index.SKXCLOSE();
+  {
+    // The state the first version left after its emptied-root case.
+    RecordFile f(idx(), 2048);
+    Bytes root = f.read(1);
+    std::fill(root.begin() + 48, root.end(), ' ');
+    f.write(1, root);
+  }
+  screen.color(7, 0);
+  index.SKXOPEN();
+  EXPECT_EQ(screen.span(25, 1, 46), "SYSERR:Warning, Run Diagnostic #6 Immediately.");
+  EXPECT_EQ(screen.attrAt(25, 1), attrOf(15, 0));
+  EXPECT_EQ(screen.foreground(), 7);
+  index.SKXSEEK(key(1));
+  EXPECT_FALSE(index.found());
+  insert(key(1), 2);
+  expectFound(key(1), 2);
+  expectSound();
+}
+
+// ---------------------------------------------------------------------------
+// Stations
+
+TEST_F(StockKeyIndexTest, LockHeldByAnotherStationStopsTheOperationUntouched) {
+  insertRange(0, 10);
+  const std::string tree = fileText(idx());
+  RecordFile otherStation(dir / "KORVUMES.DTA", 50);
+  otherStation.lock(kIndexLock);
+  try {
+    index.SKXINSERT(key(50), 51);
+    FAIL() << "insert went ahead under another station's lock";
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.code(), rterr::kPermissionDenied);
+  }
+  EXPECT_EQ(fileText(idx()), tree);
+  EXPECT_FALSE(index.lockHeld());
+  otherStation.unlock(kIndexLock);
+  insert(key(50), 51);  // the retry
+  EXPECT_FALSE(messages.holds(kIndexLock));
+  otherStation.lock(kIndexLock);  // free again after the operation
+}
+
+TEST_F(StockKeyIndexTest, TwoStationsShareOneIndex) {
+  RecordFile otherMessages(dir / "KORVUMES.DTA", 50);
+  StockKeyIndex other(dir.path(), otherMessages, true, screen);
+  other.SKXOPEN();  // finds the index built, builds nothing
+  insert(key(1), 2);
+  other.SKXSEEK(key(1));
+  EXPECT_TRUE(other.found());
+  other.SKXINSERT(key(0), 1);
+  index.SKXNEXT();  // from key 1: nothing after it
+  EXPECT_EQ(index.item(), 0);
+  index.SKXPREV();
+  EXPECT_EQ(index.key(), key(1));
+  index.SKXPREV();
+  EXPECT_EQ(index.key(), key(0));  // the other station's key
+}
+
+// ---------------------------------------------------------------------------
+// Model tests: random operations against a std::map
+
+struct Model {
+  std::map<std::string, long> keys;
+  std::set<long> items;  // items holding a key: one key per item
+
+  // After each step: the leaves hold exactly the model, in order, records 1
+  // to 3 linked; every key is found by the index and by the format's own
+  // search; each key's record in KORVUIDK.DTA holds it.
+  void check(const std::filesystem::path& dir, StockKeyIndex& index, bool everyKey) {
+    const TreeCheck t = checkTree(dir);
+    ASSERT_EQ(t.problem, "");
+    ASSERT_EQ(t.entries.size(), keys.size());
+    auto it = keys.begin();
+    for (const auto& [k, item] : t.entries) {
+      ASSERT_EQ(k, it->first);
+      ASSERT_EQ(item, it->second);
+      ++it;
+    }
+    if (!everyKey) return;
+    const RecordFile idx(dir / "KORVUIDX.DTA", 2048);
+    const RecordFile idk(dir / "KORVUIDK.DTA", 14);
+    for (const auto& [k, item] : keys) {
+      index.SKXSEEK(k);
+      ASSERT_TRUE(index.found()) << "'" << k << "'";
+      ASSERT_EQ(index.item(), item) << "'" << k << "'";
+      ASSERT_EQ(referenceFind(idx, k), item) << "'" << k << "'";
+      const Bytes stored = idk.read(item);
+      ASSERT_EQ(std::string(stored.begin(), stored.end()), k);
+    }
+  }
+};
+
+// Keys from a small alphabet so that they collide, share prefixes and sort
+// around one another; some are default keys (leading blanks).
+std::string randomKey(std::mt19937& rng) {
+  static const std::string alphabet = "0123456789ABCDEF -";
+  if (rng() % 5 == 0) return defaultStockKey(1 + static_cast<long>(rng() % 99998));
+  std::string k(1 + rng() % 6, ' ');
+  for (char& c : k) c = alphabet[rng() % alphabet.size()];
+  if (k[0] == ' ') k[0] = 'Z';
+  return k14(k);
+}
+
+// One random step; `insertShare` (of 10) sets how fast the tree grows.
+void randomStep(std::mt19937& rng, Model& m, StockKeyIndex& index, unsigned insertShare) {
+  const unsigned op = rng() % 10;
+  auto anyKey = [&]() {
+    auto it = m.keys.begin();
+    std::advance(it, static_cast<long>(rng() % m.keys.size()));
+    return *it;
+  };
+  if (op < insertShare || m.keys.empty()) {
+    const std::string k = randomKey(rng);
+    long item;
+    do {
+      item = 1 + static_cast<long>(rng() % 99998);
+    } while (m.items.contains(item));
+    index.SKXINSERT(k, item);
+    if (m.keys.contains(k)) {
+      ASSERT_EQ(index.result(), -1) << k;
+    } else {
+      ASSERT_EQ(index.result(), 0) << k;
+      m.keys[k] = item;
+      m.items.insert(item);
+    }
+  } else if (op < insertShare + (10 - insertShare) / 2 || rng() % 4 == 0) {
+    const std::string k = rng() % 8 == 0 ? randomKey(rng) : anyKey().first;
+    index.SKXDELETE(k);
+    const auto it = m.keys.find(k);
+    ASSERT_EQ(index.result(), it != m.keys.end() ? 0 : -1) << k;
+    if (it != m.keys.end()) {
+      m.items.erase(it->second);
+      m.keys.erase(it);
+    }
+  } else {
+    const auto [from, item] = anyKey();
+    const std::string to = randomKey(rng);
+    index.SKXCHANGE(from, to, item);
+    if (to == from) {
+      ASSERT_EQ(index.result(), 0);
+    } else if (m.keys.contains(to)) {
+      ASSERT_EQ(index.result(), -1) << to;
+    } else {
+      ASSERT_EQ(index.result(), 0) << to;
+      m.keys.erase(from);
+      m.keys[to] = item;
+    }
+  }
+}
+
+// Grows to a few hundred keys and shrinks to none, three times over: leaves
+// split, empty (the leftmost among them) and are unlinked, separators go
+// stale, and the tree returns to the new-index shape.
+TEST_F(StockKeyIndexTest, ModelChurnCheckedAfterEveryStep) {
+  std::mt19937 rng(20240611);
+  Model m;
+  for (int round = 0; round < 3; ++round) {
+    for (int step = 0; step < 500; ++step) {
+      randomStep(rng, m, index, 7);
+      m.check(dir.path(), index, true);
+      if (HasFatalFailure()) return;
+    }
+    for (int step = 0; m.keys.size() > 0 && step < 3000; ++step) {
+      randomStep(rng, m, index, 2);
+      m.check(dir.path(), index, step % 5 == 0);
+      if (HasFatalFailure()) return;
+    }
+    while (!m.keys.empty()) {
+      index.SKXDELETE(m.keys.begin()->first);
+      m.keys.erase(m.keys.begin());
+    }
+    m.items.clear();
+    m.check(dir.path(), index, true);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Enough keys for level-2 nodes to split, with deletes and changes mixed in.
+TEST_F(StockKeyIndexTest, ModelGrowthPastLevelTwoSplits) {
+  std::mt19937 rng(7);
+  Model m;
+  for (int step = 1; step <= 20000; ++step) {
+    randomStep(rng, m, index, 9);
+    if (HasFatalFailure()) return;
+    if (step % 100 == 0) m.check(dir.path(), index, step % 4000 == 0);
+    if (HasFatalFailure()) return;
+  }
+  m.check(dir.path(), index, true);
+  RecordFile root(idx(), 2048);
+  EXPECT_GT(IDXNODE::decode(root.read(1)).count(), 1) << "no level-2 split happened";
+}
+
+}  // namespace
+}  // namespace korvu

@@ -1,0 +1,398 @@
+#include "platform/basic_numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "platform/run_error.h"
+
+namespace korvu {
+namespace {
+
+// Runs `call` and expects it to throw RunError `code`.
+void expectRunError(int code, const std::function<void()>& call) {
+  try {
+    call();
+    ADD_FAILURE() << "no RunError " << code;
+  } catch (const RunError& e) {
+    EXPECT_EQ(e.code(), code) << e.what();
+  }
+}
+
+// --- VAL --------------------------------------------------------------------
+
+struct ValCase {
+  const char* text;
+  double value;
+};
+
+constexpr ValCase kValCases[] = {
+    {"  1 2.5", 12.5},  // blanks anywhere are skipped
+    {"\t4\n2", 42},     // so are tabs and line feeds
+    {" - 3", -3},       // also between the sign and the digits
+    {"+7", 7},
+    {"-.5", -0.5},
+    {"007", 7},
+    {"5.", 5},
+    {"4.35", 4.35},    // the nearest double, as the literal
+    {"1,234", 1},      // the comma ends the number
+    {"12.3.4", 12.3},  // so does a second point
+    {"12abc", 12},
+    {"1E3", 1000},
+    {"1e3", 1000},
+    {"1D-2", 0.01},
+    {"2.5d+1", 25},
+    {".5E1", 5},
+    {"1 E 2", 100},
+    {"1E2.5", 100},  // no point in the exponent
+    {"2.5E", 2.5},   // an exponent letter without digits is ignored
+    {"3E+", 3},
+    {"1E-400", 0},  // underflow gives 0
+    {"1E-99999999999", 0},
+    {"", 0},
+    {"   ", 0},
+    {"abc", 0},
+    {"$5", 0},
+    {".", 0},
+    {"-", 0},
+    {"--5", 0},
+    {"E5", 0},
+};
+
+TEST(Val, ReadsTheLeadingNumber) {
+  for (const auto& c : kValCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(basic::val(c.text), c.value);
+  }
+}
+
+TEST(Val, OverflowIsRunError6) {
+  expectRunError(6, [] { basic::val("1E999"); });
+  expectRunError(6, [] { basic::val("-1E99999999999"); });
+  expectRunError(6, [] { basic::val(std::string(400, '9')); });
+}
+
+// --- STR$ -------------------------------------------------------------------
+
+struct StrSingleCase {
+  float value;
+  const char* text;
+};
+
+const StrSingleCase kStrSingleCases[] = {
+    {0.0f, " 0"},
+    {-0.0f, " 0"},
+    {1.0f, " 1"},
+    {-1.0f, "-1"},
+    {100.0f, " 100"},
+    {-32768.0f, "-32768"},
+    {12.5f, " 12.5"},
+    {0.5f, " .5"},
+    {-0.25f, "-.25"},
+    // The float is first rounded to 7 digits: 0.1f is 0.100000001490...,
+    // 1.1f is 1.10000002384..., 19.99f is 19.9899997711...
+    {0.1f, " .1"},
+    {1.1f, " 1.1"},
+    {19.99f, " 19.99"},
+    {1.0f / 3.0f, " .3333333"},
+    {2.0f / 3.0f, " .6666667"},
+    {999999.9375f, " 999999.9"},
+    {1234567.0f, " 1234567"},
+    {9999999.0f, " 9999999"},
+    {10000000.0f, " 1E+07"},
+    {12345678.0f, " 1.234568E+07"},
+    {16777216.0f, " 1.677722E+07"},
+    {-12345678.0f, "-1.234568E+07"},
+    {0x1.fffffep126f, " 1.701412E+38"},
+    {0.000001f, " .000001"},
+    {0.0000015f, " .0000015"},
+    {0.0000001f, " 1E-07"},
+    {0.0000001234567f, " 1.234567E-07"},
+    {-2.5e-20f, "-2.5E-20"},
+};
+
+TEST(StrSingle, SevenDigitsAndTheBasicLayout) {
+  for (const auto& c : kStrSingleCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(basic::strSingle(c.value), c.text);
+  }
+}
+
+struct StrDoubleCase {
+  double value;
+  const char* text;
+};
+
+const StrDoubleCase kStrDoubleCases[] = {
+    {0.0, " 0"},
+    {-0.0, " 0"},
+    {0.1, " .1"},
+    {0.1 + 0.2, " .3"},  // 0.30000000000000004 to 16 digits
+    {-1.5, "-1.5"},
+    {100.0, " 100"},
+    {12345678.0, " 12345678"},
+    {1.0 / 3.0, " .3333333333333333"},
+    {2.0 / 3.0, " .6666666666666666"},  // 0.66666666666666662965...
+    // A single widened to double shows its binary error: STR$ of a single
+    // field belongs to strSingle.
+    {static_cast<double>(0.1f), " .1000000014901161"},
+    {999999999999999.875, " 999999999999999.9"},
+    {1234567890123456.0, " 1234567890123456"},
+    {1e15, " 1000000000000000"},
+    {1e16, " 1D+16"},
+    {-1.25e20, "-1.25D+20"},
+    {0x1.fffffffffffffp126, " 1.701411834604692D+38"},
+    {1e-15, " .000000000000001"},
+    {1e-16, " 1D-16"},
+};
+
+TEST(StrDouble, SixteenDigitsAndDNotation) {
+  for (const auto& c : kStrDoubleCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(basic::strDouble(c.value), c.text);
+  }
+}
+
+TEST(Str, NonFiniteValuesAreOverflow) {
+  expectRunError(6, [] { basic::strDouble(std::numeric_limits<double>::infinity()); });
+  expectRunError(6, [] { basic::strSingle(std::numeric_limits<float>::quiet_NaN()); });
+}
+
+// --- PRINT USING, numbers ---------------------------------------------------
+
+struct UsingCase {
+  const char* mask;
+  double value;
+  const char* text;
+};
+
+const UsingCase kUsingCases[] = {
+    // Digits and the point; blanks fill on the left.
+    {"##.##", 3.14159, " 3.14"},
+    {"###.##", -1.5, " -1.50"},  // the "-" takes a digit position
+    {"##.##", 0, " 0.00"},
+    {"#####", 0, "    0"},
+    {"###.", 12.3, " 12."},
+    {"###############.##", 1234567890123.45, "  1234567890123.45"},
+    {"#####.#####-", 12.5, "   12.50000 "},
+    // A zero before the point where a position is free.
+    {"#.##", 0.5, "0.50"},
+    {"#.##", -0.5, "-.50"},
+    {".##", 0.5, ".50"},
+    {"#", 0.4, "0"},
+    // Halves away from zero, on the value's 16 digits: 2.675 is stored as
+    // 2.67499999999999982..., 1.005 as 1.00499999999999989..., both
+    // 16-digit texts end in 5.
+    {"##.##", 0.125, " 0.13"},
+    {"##.##", -0.125, "-0.13"},
+    {"##.##", 2.675, " 2.68"},
+    {"##.##", -2.675, "-2.68"},
+    {"##.##", 1.005, " 1.01"},
+    {"##.##", 0.005, " 0.01"},
+    {"#", 2.5, "3"},
+    {"##", -2.5, "-3"},
+    {"##.##", 1e-20, " 0.00"},
+    {"##.#", -0.04, " 0.0"},  // rounds to zero: no sign
+    // Thousands commas; each comma is a position.
+    {"#,###.##", 1234.5, "1,234.50"},
+    {"#,###.##", 12.5, "   12.50"},
+    {"##,###.##", -1234.5, "-1,234.50"},
+    {"#,###", 999.5, "1,000"},
+    {"#,###,###.##", 1234567.891, "1,234,567.89"},
+    // Floating dollar and asterisk fill.
+    {"$$###.##", 12.3, "  $12.30"},
+    {"$$###.##", -12.3, " -$12.30"},
+    {"$$###.##", 0, "   $0.00"},
+    {"**###.##", 12.3, "***12.30"},
+    {"**###.##", -12.3, "**-12.30"},
+    {"**$##.##", 12.3, "**$12.30"},
+    {" $$##,###,###.##", 1234567.891, "   $1,234,567.89"},
+    // Sign positions: a leading "+" is a position of its own.
+    {"+##.##", 1.5, " +1.50"},
+    {"+##.##", -68.95, "-68.95"},
+    {"+##.##", -0.9, " -0.90"},
+    {"##.##-", -1.5, " 1.50-"},
+    {"##.##-", 1.5, " 1.50 "},
+    {"##.##+", -1.5, " 1.50-"},
+    {"##.##+", 1.5, " 1.50+"},
+    // Overflow: "%" and the number as a wide enough field shows it.
+    {"##", 123, "%123"},
+    {"##", -12, "%-12"},
+    {"##.##", 99.999, "%100.00"},  // rounding carries it over
+    {"#,###.##", 1234567, "%1,234,567.00"},
+    {"$$#", 1234, "%$1234"},
+    {".##", 1.5, "%1.50"},
+    {".##", -0.5, "%-0.50"},
+    // Literal text around the field; "$" alone is text.
+    {"Total: ###.## USD", 5, "Total:   5.00 USD"},
+    {"$###,###.##", 1234.5, "$  1,234.50"},
+    {"$###,###.##-", -1234.5, "$  1,234.50-"},
+    {"##.##%", 12.345, "12.35%"},
+    {"**###**", 123, "**123"},  // the second "**" is a field left without a value
+    // Exponent form: without a sign position the first one holds the sign.
+    {"##.##^^^^", 234.56, " 2.35E+02"},
+    {"##.##^^^^", -234.56, "-2.35E+02"},
+    {"##.##^^^^", 0, " 0.00E+00"},
+    {"###.##^^^^", 0.000123456, " 12.35E-05"},
+    {"+.##^^^^", 123, "+.12E+03"},
+    {".####^^^^-", 888888, ".8889E+06 "},
+    {"#.#^^^^", 9.96, " .1E+02"},  // 9.96 to one digit carries to 10
+};
+
+TEST(PrintUsing, NumericMasks) {
+  for (const auto& c : kUsingCases) {
+    SCOPED_TRACE(std::string(c.mask) + " <- " + std::to_string(c.value));
+    EXPECT_EQ(basic::printUsing(c.mask, c.value), c.text);
+  }
+}
+
+TEST(PrintUsing, FieldWidthHoldsForEveryValueThatFits) {
+  // Column layout depends on it: every value that fits fills the mask.
+  const char* masks[] = {"###,###.##", "$$###,###.##", "**$#,###.##", "#####.#####-", "+###.#"};
+  const double values[] = {0, 0.004, -0.006, 1, -1, 12.345, -99.5, 999.994, 12345.678, -4321.5};
+  for (const char* mask : masks) {
+    for (double v : values) {
+      SCOPED_TRACE(std::string(mask) + " <- " + std::to_string(v));
+      const std::string text = basic::printUsing(mask, v);
+      if (text[0] != '%') {
+        EXPECT_EQ(text.size(), std::string(mask).size()) << text;
+      }
+    }
+  }
+}
+
+TEST(PrintUsing, RefusesWhatItCannotShow) {
+  expectRunError(5, [] { basic::printUsing("no field", 1); });
+  expectRunError(13, [] { basic::printUsing("&", 1); });
+  expectRunError(6, [] { basic::printUsing("##", std::numeric_limits<double>::infinity()); });
+}
+
+// --- PRINT USING, texts and lists -------------------------------------------
+
+struct UsingTextCase {
+  const char* mask;
+  const char* text;
+  const char* result;
+};
+
+constexpr UsingTextCase kUsingTextCases[] = {
+    {"!", "Hello", "H"},
+    {"!", "", " "},
+    {"&", "Hello", "Hello"},
+    {"[&]", "", "[]"},
+    {"\\  \\", "Hello", "Hell"},  // two blanks: four characters
+    {"\\  \\", "Hi", "Hi  "},
+    {"\\\\", "Hello", "He"},
+    {"Name: \\   \\.", "Ann", "Name: Ann  ."},
+    {"a\\b&", "X", "a\\bX"},  // a backslash without its pair is text
+};
+
+TEST(PrintUsingText, StringFields) {
+  for (const auto& c : kUsingTextCases) {
+    SCOPED_TRACE(c.mask);
+    EXPECT_EQ(basic::printUsingText(c.mask, c.text), c.result);
+  }
+  expectRunError(13, [] { basic::printUsingText("##.##", "1.5"); });
+}
+
+TEST(PrintUsingList, FieldsTakeTheItemsInOrder) {
+  const std::string name = "ACME STORE";
+  EXPECT_EQ(basic::printUsingList("\\        \\ Page: ###", {name, 3}), "ACME STORE Page:   3");
+  EXPECT_EQ(basic::printUsingList("! ##.## &", {"xyz", 1.5, "end"}), "x  1.50 end");
+  // The mask starts over for the remaining items ...
+  EXPECT_EQ(basic::printUsingList("##,", {1, 2, 3}), " 1, 2, 3,");
+  // ... and output stops at the first field left without an item.
+  EXPECT_EQ(basic::printUsingList("## and ##", {5}), " 5 and ");
+  EXPECT_EQ(basic::printUsingList("abc ## def", {}), "abc ");
+  EXPECT_EQ(basic::printUsingList("", {}), "");
+  expectRunError(13, [] { basic::printUsingList("## &", {1, 2}); });
+  expectRunError(5, [] { basic::printUsingList("", {1}); });
+}
+
+// --- INT, FIX, CINT, CLNG ---------------------------------------------------
+
+struct RoundCase {
+  double x;
+  double intOf;  // INT
+  double fixOf;  // FIX
+  int cintOf;    // CINT
+};
+
+constexpr RoundCase kRoundCases[] = {
+    {0.0, 0, 0, 0},
+    {2.3, 2, 2, 2},
+    {-2.3, -3, -2, -2},
+    {2.7, 2, 2, 3},
+    {-2.7, -3, -2, -3},
+    {-2.0, -2, -2, -2},
+    // Halves go to the even neighbour in CINT.
+    {0.5, 0, 0, 0},
+    {1.5, 1, 1, 2},
+    {2.5, 2, 2, 2},
+    {-0.5, -1, 0, 0},
+    {-1.5, -2, -1, -2},
+    {-2.5, -3, -2, -2},
+    {0.49999999999999994, 0, 0, 0},
+    {0.51, 0, 0, 1},
+    {-0.51, -1, 0, -1},
+    {32767.4, 32767, 32767, 32767},
+    {-32768.5, -32769, -32768, -32768},  // the even neighbour still fits
+};
+
+TEST(Rounding, IntFixAndCint) {
+  for (const auto& c : kRoundCases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(basic::intFloor(c.x), c.intOf);
+    EXPECT_EQ(basic::fix(c.x), c.fixOf);
+    EXPECT_EQ(basic::cint(c.x), c.cintOf);
+    EXPECT_EQ(basic::clng(c.x), c.cintOf);
+  }
+}
+
+TEST(Rounding, ClngCoversThirtyTwoBits) {
+  EXPECT_EQ(basic::clng(2147483647.4), 2147483647);
+  EXPECT_EQ(basic::clng(-2147483648.5), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(basic::clng(40000.5), 40000);
+  EXPECT_EQ(basic::clng(40001.5), 40002);
+}
+
+TEST(Rounding, OutOfRangeIsOverflow) {
+  const double cintRefused[] = {32767.5, -32768.6, 1e10, std::nan("")};
+  for (double x : cintRefused) {
+    SCOPED_TRACE(x);
+    expectRunError(6, [x] { basic::cint(x); });
+  }
+  const double clngRefused[] = {2147483647.5, -2147483649.0, 1e300, std::nan("")};
+  for (double x : clngRefused) {
+    SCOPED_TRACE(x);
+    expectRunError(6, [x] { basic::clng(x); });
+  }
+}
+
+// --- Typed numbers ----------------------------------------------------------
+
+struct TypedCase {
+  const char* text;
+  bool number;
+};
+
+constexpr TypedCase kTypedCases[] = {
+    {"12", true},    {"-1.5", true},   {"+.5 ", true}, {"7.", true},     {"0", true},
+    {"12   ", true}, {"", false},      {"   ", false}, {" 12", false},   {"-", false},
+    {".", false},    {"+.", false},    {"1-2", false}, {"1.2.3", false}, {"$5", false},
+    {"1e5", false},  {"1,000", false}, {"1 2", false}, {"--1", false},   {"12\t", false},
+};
+
+TEST(HoldsOnlyNumber, SignDigitsOnePointTrailingBlanks) {
+  for (const auto& c : kTypedCases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    EXPECT_EQ(basic::holdsOnlyNumber(c.text), c.number);
+  }
+}
+
+}  // namespace
+}  // namespace korvu

@@ -1,0 +1,4 @@
+#include "frame/program.h"
+#include "suite/stand_ins.h"
+
+int main() { return korvu::programMain(korvu::runDeskTop); }

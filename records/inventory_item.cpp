@@ -1,0 +1,118 @@
+#include "records/inventory_item.h"
+
+#include <algorithm>
+
+#include "records/field_codec.h"
+
+namespace korvu {
+
+INVREC INVREC::decode(std::span<const std::uint8_t> bytes) {
+  INVREC r;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), kLength), r.raw.begin());
+  const field::In b(r.raw);
+  r.classNumber = field::text(b, 0, 3);
+  r.description = field::text(b, 3, 30);
+  r.detail1 = field::text(b, 33, 30);
+  r.detail2 = field::text(b, 63, 30);
+  r.unitIn = field::text(b, 93, 2);
+  r.crossReference = field::text(b, 95, 8);
+  r.unitOut = field::text(b, 103, 4);
+  r.commissionCode = field::text(b, 107, 1);
+  r.minimumPrice = field::text(b, 108, 10);
+  r.blueprintFlag = field::int16(b, 120);
+  r.inUseMark = field::text(b, 122, 1);
+  r.entryClerk = field::text(b, 123, 30);
+  r.location = field::text(b, 153, 30);
+  r.lastCustomer = field::single(b, 183);
+  r.lastSoldPrice = field::single(b, 187);
+  r.onHand = field::dbl(b, 191);
+  r.sold = field::dbl(b, 199);
+  r.committed = field::dbl(b, 207);
+  r.onOrder = field::dbl(b, 215);
+  r.minimumQuantity = field::dbl(b, 223);
+  r.maximumQuantity = field::dbl(b, 231);
+  r.dateEntered = field::text(b, 247, 8);
+  r.costOfSales = field::dbl(b, 255);
+  r.amountSold = field::dbl(b, 263);
+  r.freight = field::dbl(b, 271);
+  r.conversion = field::dbl(b, 279);
+  r.matrixPointer = field::single(b, 287);
+  r.historyPointer = field::single(b, 291);
+  r.saleStart = field::int16(b, 295);
+  r.saleEnd = field::int16(b, 297);
+  r.salePrice = field::single(b, 299);
+  r.supplierType = field::text(b, 303, 1);
+  r.supplierNumber = field::text(b, 304, 6);
+  r.agreement = field::text(b, 310, 1);
+  r.consignPercent = field::text(b, 311, 2);
+  r.status = field::text(b, 313, 10);
+  r.dateAcquired = field::text(b, 323, 10);
+  r.unitCost = field::text(b, 333, 10);
+  r.markup = field::text(b, 343, 10);
+  r.regularPrice = field::text(b, 353, 10);
+  r.lastSoldDate = field::text(b, 363, 10);
+  r.lastInvoice = field::text(b, 373, 6);
+  r.taxCode = field::text(b, 379, 1);
+  r.acquiredUnder = field::text(b, 390, 10);
+  return r;
+}
+
+std::vector<std::uint8_t> INVREC::encode() const {
+  std::vector<std::uint8_t> out(raw.begin(), raw.end());
+  const field::Out b(out);
+  field::putText(b, 0, 3, classNumber);
+  field::putText(b, 3, 30, description);
+  field::putText(b, 33, 30, detail1);
+  field::putText(b, 63, 30, detail2);
+  field::putText(b, 93, 2, unitIn);
+  field::putText(b, 95, 8, crossReference);
+  field::putText(b, 103, 4, unitOut);
+  field::putText(b, 107, 1, commissionCode);
+  field::putText(b, 108, 10, minimumPrice);
+  field::putInt16(b, 120, blueprintFlag);
+  field::putText(b, 122, 1, inUseMark);
+  field::putText(b, 123, 30, entryClerk);
+  field::putText(b, 153, 30, location);
+  field::putSingle(b, 183, lastCustomer);
+  field::putSingle(b, 187, lastSoldPrice);
+  field::putDouble(b, 191, onHand);
+  field::putDouble(b, 199, sold);
+  field::putDouble(b, 207, committed);
+  field::putDouble(b, 215, onOrder);
+  field::putDouble(b, 223, minimumQuantity);
+  field::putDouble(b, 231, maximumQuantity);
+  field::putText(b, 247, 8, dateEntered);
+  field::putDouble(b, 255, costOfSales);
+  field::putDouble(b, 263, amountSold);
+  field::putDouble(b, 271, freight);
+  field::putDouble(b, 279, conversion);
+  field::putSingle(b, 287, matrixPointer);
+  field::putSingle(b, 291, historyPointer);
+  field::putInt16(b, 295, saleStart);
+  field::putInt16(b, 297, saleEnd);
+  field::putSingle(b, 299, salePrice);
+  field::putText(b, 303, 1, supplierType);
+  field::putText(b, 304, 6, supplierNumber);
+  field::putText(b, 310, 1, agreement);
+  field::putText(b, 311, 2, consignPercent);
+  field::putText(b, 313, 10, status);
+  field::putText(b, 323, 10, dateAcquired);
+  field::putText(b, 333, 10, unitCost);
+  field::putText(b, 343, 10, markup);
+  field::putText(b, 353, 10, regularPrice);
+  field::putText(b, 363, 10, lastSoldDate);
+  field::putText(b, 373, 6, lastInvoice);
+  field::putText(b, 379, 1, taxCode);
+  field::putText(b, 390, 10, acquiredUnder);
+  return out;
+}
+
+ItemKind itemKind(long itemNumber, long perpetualLimit) {
+  return itemNumber <= perpetualLimit ? ItemKind::Perpetual : ItemKind::Unique;
+}
+
+bool isItemRecord(long itemNumber, long recordCount) {
+  return itemNumber >= 1 && itemNumber <= recordCount && itemNumber != kMiscSaleItem;
+}
+
+}  // namespace korvu

@@ -1,0 +1,52 @@
+#include "suite/init.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/message_texts.h"
+#include "platform/record_file.h"
+#include "platform/text_file.h"
+#include "suite/operators.h"
+#include "testing/test_platform.h"
+
+namespace korvu {
+namespace {
+
+TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
+  testing::TempDir tmp;
+  const auto dir = tmp / "store";
+  const InitReport r = initDataDirectory(dir, {"clerk", "Store Manager"});
+  EXPECT_TRUE(r.kept.empty());
+
+  RecordFile mes(dir / "KORVUMES.DTA", 50, OpenMode::Existing);
+  EXPECT_EQ(mes.count(), kInitialMessageRecords);
+  const Bytes m50 = mes.read(50);
+  std::string text(m50.begin(), m50.end());
+  std::string expected(messageText(50));
+  expected.resize(50, ' ');
+  EXPECT_EQ(text, expected);
+
+  EXPECT_EQ(fileLength(dir / "KORVUSEC.DTA"), 99 * 2);
+
+  const auto op = findOperator(dir / kOperatorFile, "clerk");
+  ASSERT_TRUE(op);
+  EXPECT_EQ(op->number, "01");
+  EXPECT_EQ(op->level, "99");
+  EXPECT_EQ(op->name, "Store Manager");
+}
+
+TEST(Init, NeverOverwritesAFile) {
+  testing::TempDir tmp;
+  {
+    TextFile f(tmp / "KORVUSEC.DTA", TextMode::Output);
+    f.write("99");
+  }
+  const InitReport r = initDataDirectory(tmp.path(), {"clerk", "X"});
+  EXPECT_EQ(r.kept, std::vector<std::string>{"KORVUSEC.DTA"});
+  EXPECT_EQ(readWholeFile(tmp / "KORVUSEC.DTA"), "99");
+  const InitReport again = initDataDirectory(tmp.path(), {"other", "Y"});
+  EXPECT_TRUE(again.created.empty());
+  EXPECT_FALSE(findOperator(tmp / kOperatorFile, "other"));
+}
+
+}  // namespace
+}  // namespace korvu

@@ -1,0 +1,53 @@
+#include "suite/stand_in_screen.h"
+
+namespace korvu {
+
+namespace {
+constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
+constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
+
+std::string fit(std::string_view s, std::size_t width) {
+  std::string out(s.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+}  // namespace
+
+void drawStandInScreen(Platform& p, const Context& c, std::string_view title,
+                       std::string_view program) {
+  Screen& s = p.screen;
+  s.setActivePage(0);
+  s.setVisiblePage(0);
+  s.color(7, 0);
+  s.cls();
+  const int colour = c.monochrome() ? 7 : c.screenColor();
+  s.color(colour, 0);
+  s.locate(1, 1);
+  s.print(fit(" Retail Stock and Books", 79));
+  s.color(0, 7);
+  s.locate(2, 20);
+  s.print(std::string(1, kTopLeft) + std::string(40, kHorizontal) + kTopRight);
+  s.locate(3, 20);
+  const std::string t(title);
+  const std::size_t left = (40 - std::min<std::size_t>(t.size(), 40)) / 2;
+  s.print(std::string(1, kVertical) + fit(std::string(left, ' ') + t, 40) + kVertical);
+  s.locate(4, 20);
+  s.print(std::string(1, kBottomLeft) + std::string(40, kHorizontal) + kBottomRight);
+  s.color(colour, 0);
+  s.locate(3, 70);
+  s.print(fit(program, 9));
+  s.color(7, 0);
+}
+
+void showStandInMessage(Platform& p, std::string_view text) {
+  Screen& s = p.screen;
+  s.color(15, 0);
+  s.locate(25, 1);
+  s.print(fit(text, 79));
+  s.color(7, 0);
+  p.sound.tone(82, 1);
+}
+
+int waitAnyKey(Platform& p) { return p.keyboard.wait(); }
+
+}  // namespace korvu
