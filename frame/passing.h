@@ -55,14 +55,6 @@ void ENTRYCHK(const Context& context);
 // depth. (The tables are constant: startTables().)
 void FRAMEINIT(Platform& platform, Context& context, const std::string& name);
 
-// Older names of the two, kept for the stand-in programs.
-inline void entryCheck(const Context& context) {
-  ENTRYCHK(context);
-}
-inline void frameInit(Platform& platform, Context& context, const std::string& name) {
-  FRAMEINIT(platform, context, name);
-}
-
 // Where a leave goes: the program, the depth handed over, and whether it
 // is a plain start (no context).
 struct Handover {

@@ -2,26 +2,29 @@
 
 #include <string_view>
 
+#include "frame/message_file.h"
 #include "frame/message_texts.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
+#include "records/config.h"
+#include "records/inventory_files.h"
 #include "suite/operators.h"
 
 namespace korvu {
 
 namespace {
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, width));
-  s.resize(width, ' ');
-  return s;
-}
-
-// KORVUMES.DTA: 50-byte records.
+// KORVUMES.DTA: 50-byte records. The help-notes index records (300 + p)
+// start as zeros: no topic has a block yet.
 std::string messageFile() {
   std::string out;
   for (int r = 1; r <= kInitialMessageRecords; ++r) {
-    out += padded(r <= kMessageCount ? messageText(r) : std::string_view{}, 50);
+    if (r > mesrec::kHelpIndexBase && r < mesrec::kHelpIndexBase + 100) {
+      out += std::string(mesrec::kRecordLength, '\0');
+    } else {
+      out += fitField(r <= kMessageCount ? messageText(r) : std::string_view{},
+                      mesrec::kRecordLength);
+    }
   }
   return out;
 }
@@ -43,8 +46,13 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
       report.kept.push_back(name);
     }
   };
-  add("KORVUMES.DTA", messageFile());
+  add(mesrec::kFileName, messageFile());
   add("KORVUSEC.DTA", securityFile());
+  const std::vector<std::uint8_t> config = freshConfigRecord();
+  add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
+  const CreatedFiles items = createInventoryFiles(dir);
+  report.created.insert(report.created.end(), items.created.begin(), items.created.end());
+  report.kept.insert(report.kept.end(), items.kept.begin(), items.kept.end());
   Operator manager{options.login.empty() ? currentLogin() : options.login, "01", "99",
                    options.operatorName};
   add(kOperatorFile,

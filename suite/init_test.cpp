@@ -25,7 +25,12 @@ TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
   expected.resize(50, ' ');
   EXPECT_EQ(text, expected);
 
+  // Help-notes index records start as zeros: no topic has a block.
+  EXPECT_EQ(mes.read(346), Bytes(50, 0));
+
   EXPECT_EQ(fileLength(dir / "KORVUSEC.DTA"), 99 * 2);
+  EXPECT_EQ(fileLength(dir / "KORVUCNF.DTA"), 512);
+  EXPECT_EQ(fileLength(dir / "KORVUINV.DTA"), 99998L * 410);
 
   const auto op = findOperator(dir / kOperatorFile, "clerk");
   ASSERT_TRUE(op);

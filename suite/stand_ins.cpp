@@ -99,8 +99,8 @@ void runStartModule(Platform& p, Context& c) {
 }
 
 void runSignOn(Platform& p, Context& c) {
-  entryCheck(c);
-  frameInit(p, c, kSecurityProgram);
+  ENTRYCHK(c);
+  FRAMEINIT(p, c, kSecurityProgram);
   drawStandInScreen(p, c, "Operator Sign-On", kSecurityProgram);
   const SignOnResult who = identifyOperator(p);
   if (!who.op) {
@@ -120,8 +120,8 @@ void runSignOn(Platform& p, Context& c) {
 }
 
 void runDeskTop(Platform& p, Context& c) {
-  entryCheck(c);
-  frameInit(p, c, kDeskTopProgram);
+  ENTRYCHK(c);
+  FRAMEINIT(p, c, kDeskTopProgram);
   drawStandInScreen(p, c, "Desk-Top", kDeskTopProgram);
   p.screen.locate(10, 10);
   p.screen.print("Today is " + p.clock.dateText() + ", " + p.clock.timeText() + ".");
@@ -132,8 +132,8 @@ void runDeskTop(Platform& p, Context& c) {
 }
 
 void runSetupMenu(Platform& p, Context& c) {
-  entryCheck(c);
-  frameInit(p, c, "KORVU056");
+  ENTRYCHK(c);
+  FRAMEINIT(p, c, "KORVU056");
   drawStandInScreen(p, c, "System Set-Up", "KORVU056");
   struct Choice {
     char key;
@@ -178,8 +178,8 @@ void runSetupMenu(Platform& p, Context& c) {
 }
 
 void runNotInstalled(Platform& p, Context& c, const std::string& name) {
-  entryCheck(c);
-  frameInit(p, c, name);
+  ENTRYCHK(c);
+  FRAMEINIT(p, c, name);
   drawStandInScreen(p, c, "Not Installed", name);
   p.screen.locate(10, 10);
   p.screen.print("Program " + name + " is not installed here.");
