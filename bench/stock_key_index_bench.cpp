@@ -125,8 +125,8 @@ void BM_IndexFind(benchmark::State& state) {
     if (!d.index.found() || d.index.item() != static_cast<long>(n) + 1) ++missed;
     if (++i == order.size()) i = 0;
   }
-  state.counters["reads/lookup"] =
-      static_cast<double>(d.index.nodeReads() - readsBefore) / static_cast<double>(state.iterations());
+  state.counters["reads/lookup"] = static_cast<double>(d.index.nodeReads() - readsBefore) /
+                                   static_cast<double>(state.iterations());
   state.counters["missed"] = static_cast<double>(missed);
   state.SetItemsProcessed(state.iterations());
 }
@@ -190,7 +190,8 @@ struct SqliteTable {
   long find(const std::string& k) {
     sqlite3_bind_text(select, 1, k.data(), 14, SQLITE_STATIC);
     long item = 0;
-    if (sqlite3_step(select) == SQLITE_ROW) item = static_cast<long>(sqlite3_column_int64(select, 0));
+    if (sqlite3_step(select) == SQLITE_ROW)
+      item = static_cast<long>(sqlite3_column_int64(select, 0));
     sqlite3_reset(select);
     return item;
   }

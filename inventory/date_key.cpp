@@ -46,8 +46,12 @@ std::string zeroPadded(long n, std::size_t width) {
   return digits;
 }
 
-long floorDiv(long a, long b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
-long floorMod(long a, long b) { return a - floorDiv(a, b) * b; }
+long floorDiv(long a, long b) {
+  return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
+long floorMod(long a, long b) {
+  return a - floorDiv(a, b) * b;
+}
 
 }  // namespace
 

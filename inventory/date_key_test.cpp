@@ -19,30 +19,25 @@ using std::string_view_literals::operator""sv;
 
 TEST(DateKey, KnownDates) {
   for (const DateCase c : {
-           DateCase{"01-01-1940", -31999},
-           DateCase{"12-31-1939", 0},  // before 1940
-           DateCase{"12-31-2019", -28},
-           DateCase{"01-01-2020", 1},
-           DateCase{"03-15-1995", -9923},
-           DateCase{"12-26-2101", 32767},
-           DateCase{"", 0},
-           DateCase{"          ", 0},
+           DateCase{"01-01-1940", -31999}, DateCase{"12-31-1939", 0},  // before 1940
+           DateCase{"12-31-2019", -28}, DateCase{"01-01-2020", 1}, DateCase{"03-15-1995", -9923},
+           DateCase{"12-26-2101", 32767}, DateCase{"", 0}, DateCase{"          ", 0},
            DateCase{"\0\0\0\0\0\0\0\0\0\0"sv, 0},  // an unwritten field
-           DateCase{"03-15-0000", 0},            // not a date: year 0
-           DateCase{"AB-CD-1995", -10031},       // pieces without numbers read as 0
-           DateCase{"03-15-95", -9923},          // two-digit year: 1995
-           DateCase{"03-15-95  ", -9923},        // the same in a 10-character field
-           DateCase{"01-02-05", -5998},         // 2005
-           DateCase{"01-02-80", -15998},         // 1980
+           DateCase{"03-15-0000", 0},              // not a date: year 0
+           DateCase{"AB-CD-1995", -10031},         // pieces without numbers read as 0
+           DateCase{"03-15-95", -9923},            // two-digit year: 1995
+           DateCase{"03-15-95  ", -9923},          // the same in a 10-character field
+           DateCase{"01-02-05", -5998},            // 2005
+           DateCase{"01-02-80", -15998},           // 1980
        }) {
     EXPECT_EQ(DATESERIAL(c.text), c.key) << "'" << c.text << "'";
   }
 }
 
 TEST(DateKey, DecodesKeys) {
-  for (const DateCase c : {DateCase{"01-01-1940", -31999}, DateCase{"12-31-2019", -28},
-                           DateCase{"01-01-2020", 1}, DateCase{"03-15-1995", -9923},
-                           DateCase{"12-26-2101", 32767}, DateCase{"          ", 0}}) {
+  for (const DateCase c :
+       {DateCase{"01-01-1940", -31999}, DateCase{"12-31-2019", -28}, DateCase{"01-01-2020", 1},
+        DateCase{"03-15-1995", -9923}, DateCase{"12-26-2101", 32767}, DateCase{"          ", 0}}) {
     EXPECT_EQ(SERIALDATE(static_cast<std::int16_t>(c.key)), c.text) << c.key;
   }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "frame/message_file.h"
 #include "platform/data_path.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
@@ -43,14 +44,13 @@ struct StockKeyIndex::Path {
 };
 
 // SKXLOCK ... SKXUNLOCK around one operation. Only the outermost operation
-// takes the lock and the node count; those it calls run inside it.
+// takes the lock; those it calls run inside it.
 class StockKeyIndex::OperationLock {
  public:
   explicit OperationLock(StockKeyIndex& index) : index_(index), outermost_(!index.lockHeld_) {
     index.requireOpen();
     if (!outermost_) return;
-    lock_.emplace(index.messages_, kIndexLock, index.network_);
-    index.nodeCount_ = index.tree_->count();
+    lock_.emplace(index.messages_, mesrec::kIndexLock, index.network_);
     index.lockHeld_ = true;
   }
   ~OperationLock() {
@@ -66,8 +66,12 @@ class StockKeyIndex::OperationLock {
 };
 
 StockKeyIndex::StockKeyIndex(std::filesystem::path dataDir, RecordFile& messages, bool network,
-                             Screen& screen)
-    : dataDir_(std::move(dataDir)), messages_(messages), network_(network), screen_(screen) {
+                             Screen& screen, SysCalls& sys)
+    : dataDir_(std::move(dataDir)),
+      messages_(messages),
+      network_(network),
+      screen_(screen),
+      sys_(sys) {
   SKXINIT();
 }
 
@@ -90,8 +94,8 @@ void StockKeyIndex::SKXINIT() {
 }
 
 void StockKeyIndex::SKXFILES() {
-  keys_.emplace(dataPath(kStockKeyFile, dataDir_), kStockKeyLength, OpenMode::Random);
-  tree_.emplace(dataPath(kStockKeyTreeFile, dataDir_), IDXNODE::kLength, OpenMode::Random);
+  keys_.emplace(dataPath(kStockKeyFile, dataDir_), kStockKeyLength, OpenMode::Random, sys_);
+  tree_.emplace(dataPath(kStockKeyTreeFile, dataDir_), IDXNODE::kLength, OpenMode::Random, sys_);
 }
 
 void StockKeyIndex::SKXOPEN() {
@@ -106,6 +110,7 @@ void StockKeyIndex::SKXOPEN() {
   try {
     OperationLock lock(*this);
     // Counted under the lock: another station may have built it meanwhile.
+    nodeCount_ = tree_->count();
     if (nodeCount_ == 0) {
       writeNewShape();
     } else {
@@ -133,7 +138,7 @@ void StockKeyIndex::SKXBUILD() {
   std::error_code ec;
   std::filesystem::resize_file(path, 0, ec);
   if (ec) throwSysError(ec.value(), SysOp::Write, path.string());
-  tree_.emplace(path, IDXNODE::kLength, OpenMode::Random);  // nothing read before kept
+  tree_.emplace(path, IDXNODE::kLength, OpenMode::Random, sys_);  // nothing read before kept
   nodeCount_ = 0;
   writeNewShape();
 }
@@ -154,8 +159,16 @@ void StockKeyIndex::requireOpen() const {
   if (!open_) throw RunError(rterr::kBadFileNumber, "the stock-key index is not open");
 }
 
+// The node count is taken again whenever a pointer reaches past the count
+// last seen (the file only grows between rebuilds, and every operation
+// starts from a freshly read root), and before every append.
+bool StockKeyIndex::knownNode(long record) {
+  if (record > nodeCount_) nodeCount_ = tree_->count();
+  return record >= 1 && record <= nodeCount_;
+}
+
 IDXNODE StockKeyIndex::readNode(long record, char level, long from) {
-  if (record < 1 || record > nodeCount_) {
+  if (!knownNode(record)) {
     damaged("node " + std::to_string(from) + " points to record " + std::to_string(record) +
             " of " + std::to_string(nodeCount_));
   }
@@ -179,9 +192,9 @@ void StockKeyIndex::writeNewShape() {
   writeNode(3, IDXNODE::fresh('3', "0"));
 }
 
-long StockKeyIndex::childOf(const IDXNODE& node, int entry, long record, char childLevel) const {
+long StockKeyIndex::childOf(const IDXNODE& node, int entry, long record, char childLevel) {
   const long child = node.pointer(entry);
-  if (child < 1 || child > nodeCount_ || child == record) {
+  if (child == record || !knownNode(child)) {
     damaged("entry " + std::to_string(entry) + " of record " + std::to_string(record) +
             " points to record " + std::to_string(child) + " (the file has " +
             std::to_string(nodeCount_) + "; expected a level " + childLevel + " node)");
@@ -192,13 +205,12 @@ long StockKeyIndex::childOf(const IDXNODE& node, int entry, long record, char ch
 // The search: from the root, at each level the last entry whose key is at
 // or below `key` (entry 1's key not compared above the leaves); in the leaf
 // 0 when `key` sorts below its first entry. A key below the root's entry-1
-// key goes down the leftmost path to position 0. Nothing when the tree has
+// key goes down the leftmost path to position 0. False when the tree has
 // no root entry at all.
-std::optional<StockKeyIndex::Path> StockKeyIndex::descend(const std::string& key) {
-  if (nodeCount_ == 0) return std::nullopt;
-  Path path;
+bool StockKeyIndex::descend(const std::string& key, Path& path) {
+  if (!knownNode(1)) return false;
   path.root = readNode(1, '1', 0);
-  if (!path.root.used(1)) return std::nullopt;
+  if (!path.root.used(1)) return false;
   const bool belowAll = keyLess(key, path.root.key(1));
   path.p1 = belowAll ? 1 : path.root.position(key, false);
   path.node2Record = childOf(path.root, path.p1, 1, '2');
@@ -207,23 +219,23 @@ std::optional<StockKeyIndex::Path> StockKeyIndex::descend(const std::string& key
   path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
   path.leaf = readNode(path.leafRecord, '3', path.node2Record);
   path.p3 = belowAll ? 0 : path.leaf.position(key, true);
-  return path;
+  return true;
 }
 
 // The rightmost path, resting on the last entry of its leaf (0 when empty).
-std::optional<StockKeyIndex::Path> StockKeyIndex::descendLast() {
-  if (nodeCount_ == 0) return std::nullopt;
-  Path path;
+// False when the tree has no root entry.
+bool StockKeyIndex::descendLast(Path& path) {
+  if (!knownNode(1)) return false;
   path.root = readNode(1, '1', 0);
   path.p1 = path.root.count();
-  if (path.p1 == 0) return std::nullopt;
+  if (path.p1 == 0) return false;
   path.node2Record = childOf(path.root, path.p1, 1, '2');
   path.node2 = readNode(path.node2Record, '2', 1);
   path.p2 = std::max(path.node2.count(), 1);
   path.leafRecord = childOf(path.node2, path.p2, path.node2Record, '3');
   path.leaf = readNode(path.leafRecord, '3', path.node2Record);
   path.p3 = path.leaf.count();
-  return path;
+  return true;
 }
 
 bool StockKeyIndex::treeEmpty(const IDXNODE& root) {
@@ -290,8 +302,9 @@ void StockKeyIndex::stepForward(Path& path) {
     return;
   }
   for (long leaves = 0;; ++leaves) {
-    if (leaves > nodeCount_) damaged("the leaves after record " + std::to_string(path.leafRecord) +
-                                     " do not end");
+    if (leaves > nodeCount_ && !knownNode(leaves)) {
+      damaged("the leaves after record " + std::to_string(path.leafRecord) + " do not end");
+    }
     if (path.p2 < IDXNODE::kEntries && path.node2.used(path.p2 + 1)) {
       ++path.p2;
     } else if (path.p1 < IDXNODE::kEntries && path.root.used(path.p1 + 1)) {
@@ -321,8 +334,9 @@ void StockKeyIndex::stepBack(Path& path) {
     return;
   }
   for (long leaves = 0;; ++leaves) {
-    if (leaves > nodeCount_) damaged("the leaves before record " + std::to_string(path.leafRecord) +
-                                     " do not end");
+    if (leaves > nodeCount_ && !knownNode(leaves)) {
+      damaged("the leaves before record " + std::to_string(path.leafRecord) + " do not end");
+    }
     if (path.p2 > 1) {
       --path.p2;
     } else if (path.p1 > 1) {
@@ -345,8 +359,8 @@ void StockKeyIndex::stepBack(Path& path) {
 }
 
 void StockKeyIndex::seekKey(const std::string& key) {
-  auto path = descend(key);
-  if (!path) {
+  Path path;
+  if (!descend(key, path)) {
     // No entries: as the new-index shape's search, before every key.
     p1_ = p2_ = 1;
     p3_ = 0;
@@ -359,25 +373,25 @@ void StockKeyIndex::seekKey(const std::string& key) {
     anchor_ = key;
     return;
   }
-  if (path->p3 == 0) {
-    restBetween(*path, key);
+  if (path.p3 == 0) {
+    restBetween(path, key);
     return;
   }
-  restOn(*path);
-  found_ = keyEqual(path->leaf.key(path->p3), key);
+  restOn(path);
+  found_ = keyEqual(path.leaf.key(path.p3), key);
 }
 
 void StockKeyIndex::findKey(const std::string& key) {
-  auto path = descend(key);
-  if (!path) {
+  Path path;
+  if (!descend(key, path)) {
     restAfterLast();
     return;
   }
-  if (path->p3 > 0 && keyEqual(path->leaf.key(path->p3), key)) {
-    restOn(*path);
+  if (path.p3 > 0 && keyEqual(path.leaf.key(path.p3), key)) {
+    restOn(path);
     return;
   }
-  stepForward(*path);
+  stepForward(path);
 }
 
 void StockKeyIndex::next() {
@@ -386,11 +400,11 @@ void StockKeyIndex::next() {
       restAfterLast();
       return;
     case Place::BeforeFirst: {
-      if (nodeCount_ == 0) {
+      Path path;
+      if (!knownNode(1)) {
         restAfterLast();
         return;
       }
-      Path path;
       path.root = readNode(1, '1', 0);
       if (!path.root.used(1)) {
         restAfterLast();
@@ -408,12 +422,12 @@ void StockKeyIndex::next() {
     }
     case Place::OnKey:
     case Place::BetweenKeys: {
-      auto path = descend(anchor_);
-      if (!path) {
+      Path path;
+      if (!descend(anchor_, path)) {
         restAfterLast();
         return;
       }
-      stepForward(*path);
+      stepForward(path);
       return;
     }
   }
@@ -441,26 +455,26 @@ void StockKeyIndex::SKXPREV() {
       restBeforeFirst();
       return;
     case Place::AfterLast: {
-      auto path = descendLast();
-      if (!path) {
+      Path path;
+      if (!descendLast(path)) {
         restBeforeFirst();
-      } else if (path->p3 > 0) {
-        restOn(*path);
+      } else if (path.p3 > 0) {
+        restOn(path);
       } else {
-        stepBack(*path);
+        stepBack(path);
       }
       return;
     }
     case Place::OnKey:
     case Place::BetweenKeys: {
-      auto path = descend(anchor_);
-      if (!path) {
+      Path path;
+      if (!descend(anchor_, path)) {
         restBeforeFirst();
-      } else if (path->p3 > 0 && keyLess(path->leaf.key(path->p3), anchor_)) {
+      } else if (path.p3 > 0 && keyLess(path.leaf.key(path.p3), anchor_)) {
         // The key the cursor rested on is gone; the one below it is the answer.
-        restOn(*path);
+        restOn(path);
       } else {
-        stepBack(*path);
+        stepBack(path);
       }
       return;
     }
@@ -473,7 +487,9 @@ void StockKeyIndex::SKXFIRST() {
   next();
 }
 
-void StockKeyIndex::SKXLAST() { restAfterLast(); }
+void StockKeyIndex::SKXLAST() {
+  restAfterLast();
+}
 
 void StockKeyIndex::SKXITEM(long itemNumber) {
   OperationLock lock(*this);
@@ -493,12 +509,11 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
     throw RunError(rterr::kBadRecordNumber,
                    "stock key for item " + std::to_string(itemNumber) + " (items start at 1)");
   }
-  auto found = descend(key);
-  if (!found) {
+  Path path;
+  if (!descend(key, path)) {
     writeNewShape();
-    found = descend(key);
+    descend(key, path);
   }
-  Path& path = *found;
   if (path.p3 > 0 && keyEqual(path.leaf.key(path.p3), key)) {
     ++duplicates_;
     restOn(path);
@@ -530,6 +545,7 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
       throw RunError(rterr::kDiskFull, std::string(kStockKeyTreeFile) +
                                            ": the root holds 100 level-2 nodes; no key was added");
     }
+    nodeCount_ = tree_->count();  // appended after what every station wrote
     newLeafRecord = nodeCount_ + 1;
     newLeaf = path.leaf.splitUpper();
     const std::string leafSeparator(newLeaf->key(1));
@@ -584,17 +600,17 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
 }
 
 void StockKeyIndex::deleteKey(const std::string& key) {
-  auto found = descend(key);
-  if (!found || found->p3 == 0 || !keyEqual(found->leaf.key(found->p3), key)) {
-    if (found) {
-      found->p3 == 0 ? restBetween(*found, key) : restOn(*found);
+  Path path;
+  const bool any = descend(key, path);
+  if (!any || path.p3 == 0 || !keyEqual(path.leaf.key(path.p3), key)) {
+    if (any) {
+      path.p3 == 0 ? restBetween(path, key) : restOn(path);
       found_ = false;
     }
     result_ = -1;
     return;
   }
   result_ = 0;
-  Path& path = *found;
   path.leaf.removeAt(path.p3);
   restBetween(path, key);
   if (path.leaf.used(1)) {

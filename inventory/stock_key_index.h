@@ -49,20 +49,22 @@
 
 #include "inventory/stock_key_node.h"
 #include "platform/record_file.h"
+#include "platform/sys_calls.h"
 
 namespace korvu {
 
 class Screen;
 
 inline constexpr const char* kStockKeyTreeFile = "KORVUIDX.DTA";
-inline constexpr long kIndexLock = 102;
 
 class StockKeyIndex {
  public:
   // `messages` is the message file (channel 7), whose record 102 is the
-  // index lock; `network` is the context's network flag. The index is not
-  // open until SKXOPEN.
-  StockKeyIndex(std::filesystem::path dataDir, RecordFile& messages, bool network, Screen& screen);
+  // index lock; `network` is the context's network flag; `sys` the system
+  // calls the two files go through (tests make them fail). The index is
+  // not open until SKXOPEN.
+  StockKeyIndex(std::filesystem::path dataDir, RecordFile& messages, bool network, Screen& screen,
+                SysCalls& sys = realSysCalls());
   ~StockKeyIndex();
   StockKeyIndex(const StockKeyIndex&) = delete;
   StockKeyIndex& operator=(const StockKeyIndex&) = delete;
@@ -138,9 +140,10 @@ class StockKeyIndex {
   IDXNODE readNode(long record, char level, long from);
   void writeNode(long record, const IDXNODE& node);
   void writeNewShape();
-  long childOf(const IDXNODE& node, int entry, long record, char childLevel) const;
-  std::optional<Path> descend(const std::string& key);
-  std::optional<Path> descendLast();
+  bool knownNode(long record);
+  long childOf(const IDXNODE& node, int entry, long record, char childLevel);
+  bool descend(const std::string& key, Path& path);
+  bool descendLast(Path& path);
   bool treeEmpty(const IDXNODE& root);
   void stepForward(Path& path);
   void stepBack(Path& path);
@@ -159,9 +162,10 @@ class StockKeyIndex {
   RecordFile& messages_;
   bool network_;
   Screen& screen_;
+  SysCalls& sys_;
   std::optional<RecordFile> keys_;  // KORVUIDK.DTA
   std::optional<RecordFile> tree_;  // KORVUIDX.DTA
-  long nodeCount_ = 0;              // tree records, taken at each operation's start
+  long nodeCount_ = 0;              // tree records as last counted (knownNode)
 
   std::string key_;
   long item_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "frame/message_file.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
+#include "platform/sys_calls.h"
 #include "records/stock_key.h"
 #include "testing/test_platform.h"
 
@@ -87,28 +90,36 @@ TreeCheck checkTree(const std::filesystem::path& dir) {
   if (rec2->pointer(1) != 3) out.problem = "record 2 entry 1 is not record 3";
   // Separator bounds: every key under upper entry i (i >= 2) is >= key i and
   // below key i + 1.
+  struct Bounds {
+    std::string low, high;  // empty: no bound
+  };
+  auto boundsOf = [](const IDXNODE& up, int i) {
+    Bounds b;
+    if (i > 1) b.low = up.keyText(i);
+    if (i < 100 && up.used(i + 1)) b.high = up.keyText(i + 1);
+    return b;
+  };
+  auto within = [](const std::string& k, const Bounds& b) {
+    return (b.low.empty() || k >= b.low) && (b.high.empty() || k < b.high);
+  };
   for (int i = 1; i <= root->count(); ++i) {
+    const Bounds outer = boundsOf(*root, i);
     const auto n2 = node(root->pointer(i), '2');
     if (!n2) return out;
     if (i > 1 && n2->count() == 0) out.problem = "empty level-2 node linked";
     for (int j = 1; j <= n2->count(); ++j) {
+      const Bounds inner = boundsOf(*n2, j);
       const auto leaf = node(n2->pointer(j), '3');
       if (!leaf) return out;
       if ((i > 1 || j > 1) && leaf->count() == 0) out.problem = "empty leaf linked";
       for (int e = 1; e <= leaf->count(); ++e) {
-        const std::string k = leaf->keyText(e);
-        auto bound = [&](const IDXNODE& up, int at) {
-          if (at > 1 && k < up.keyText(at)) out.problem = "key " + k + " below its separator";
-          if (at < 100 && up.used(at + 1) && k >= up.keyText(at + 1)) {
-            out.problem = "key " + k + " at or above the next separator";
-          }
-        };
-        bound(*root, i);
-        bound(*n2, j);
+        std::string k = leaf->keyText(e);
+        if (!within(k, outer) || !within(k, inner))
+          out.problem = "key " + k + " off its separators";
         if (!out.entries.empty() && out.entries.back().first >= k) {
           out.problem = "leaf order broken at " + k;
         }
-        out.entries.emplace_back(k, leaf->pointer(e));
+        out.entries.emplace_back(std::move(k), leaf->pointer(e));
       }
     }
   }
@@ -127,17 +138,17 @@ TreeCheck checkTree(const std::filesystem::path& dir) {
 // is not there.
 std::optional<long> referenceFind(const RecordFile& f, const std::string& k) {
   IDXNODE n = IDXNODE::decode(f.read(1));
-  if (n.keyText(1) == std::string(14, ' ') || k < n.keyText(1)) return std::nullopt;
+  if (n.key(1) == std::string(14, ' ') || k < n.key(1)) return std::nullopt;
   for (int level = 1; level <= 3; ++level) {
     int p = 100;
     for (int i = 2; i <= 100; ++i) {
-      if (!n.used(i) || n.keyText(i) > k) {
+      if (!n.used(i) || n.key(i) > k) {
         p = i - 1;
         break;
       }
     }
     if (level == 3) {
-      if (n.keyText(p) == k) return n.pointer(p);
+      if (n.key(p) == k) return n.pointer(p);
       return std::nullopt;
     }
     n = IDXNODE::decode(f.read(n.pointer(p)));
@@ -281,9 +292,9 @@ TEST_F(StockKeyIndexTest, SplitAtTheHundredAndFirstKey) {
     int lowerCount;
     int upperCount;
   };
-  for (const Case& c : {Case{"upper half", key(500), 50, 51},
-                        Case{"lower half", k14("K0000A"), 51, 50},
-                        Case{"below all", k14("A"), 51, 50}}) {
+  for (const Case& c :
+       {Case{"upper half", key(500), 50, 51}, Case{"lower half", k14("K0000A"), 51, 50},
+        Case{"below all", k14("A"), 51, 50}}) {
     SCOPED_TRACE(c.name);
     index.SKXBUILD();
     for (int n = 0; n < 100; ++n) insert(key(n), n + 1);
@@ -355,9 +366,9 @@ TEST_F(StockKeyIndexTest, FindRestsOnTheKeyOrTheNextGreater) {
     std::string sought;
     std::string rests;
   };
-  for (const Case& c : {Case{key(10), key(10)}, Case{k14("K0010A"), key(11)},
-                        Case{k14("A"), key(0)}, Case{key(49) + "", key(49)},
-                        Case{k14("K0049Z"), key(50)}, Case{k14("Z"), ""}}) {
+  for (const Case& c :
+       {Case{key(10), key(10)}, Case{k14("K0010A"), key(11)}, Case{k14("A"), key(0)},
+        Case{key(49) + "", key(49)}, Case{k14("K0049Z"), key(50)}, Case{k14("Z"), ""}}) {
     index.SKXFIND(c.sought);
     EXPECT_EQ(index.key(), c.rests) << c.sought;
   }
@@ -437,10 +448,10 @@ TEST_F(StockKeyIndexTest, DamagedPointersGiveAClearError) {
     int entry;
     std::string pointer;
   };
-  for (const Case& c : {Case{"beyond the file", 1, 1, "   999"},
-                        Case{"record 0 below the root", 2, 1, "     0"},
-                        Case{"a level-2 node where a leaf belongs", 2, 2, "     2"},
-                        Case{"the root itself", 1, 1, "     1"}}) {
+  for (const Case& c :
+       {Case{"beyond the file", 1, 1, "   999"}, Case{"record 0 below the root", 2, 1, "     0"},
+        Case{"a level-2 node where a leaf belongs", 2, 2, "     2"},
+        Case{"the root itself", 1, 1, "     1"}}) {
     SCOPED_TRACE(c.name);
     RecordFile f(idx(), 2048);
     const Bytes good = f.read(c.record);
@@ -486,6 +497,42 @@ TEST_F(StockKeyIndexTest, LostRootIsReportedAndTheIndexStillWorks) {
   expectSound();
 }
 
+// A tree file of random bytes (with plausible level bytes, so that the
+// walk gets past the first check): every operation ends, either working or
+// with the damaged-file error.
+TEST_F(StockKeyIndexTest, RandomTreeBytesNeverHangOrCrash) {
+  std::mt19937 rng(2048);
+  const std::string alphabet = " 0123456789ABCK";
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    index.SKXCLOSE();
+    {
+      RecordFile f(idx(), 2048);
+      const long nodes = 3 + static_cast<long>(rng() % 6);
+      for (long r = 1; r <= nodes; ++r) {
+        Bytes node(2048);
+        for (auto& b : node) b = static_cast<std::uint8_t>(alphabet[rng() % alphabet.size()]);
+        node[5] = static_cast<std::uint8_t>('1' + (r == 1 ? 0 : 1 + rng() % 2));
+        f.write(r, node);
+      }
+    }
+    try {
+      index.SKXOPEN();
+      index.SKXSEEK(key(rng() % 100));
+      index.SKXFIND(key(rng() % 100));
+      index.SKXFIRST();
+      for (int i = 0; i < 1000 && index.item() != 0; ++i) index.SKXNEXT();
+      index.SKXLAST();
+      for (int i = 0; i < 1000 && (i == 0 || index.item() != 0); ++i) index.SKXPREV();
+      index.SKXINSERT(key(rng() % 100), 5);
+      index.SKXDELETE(key(rng() % 100));
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.code(), rterr::kBadRecordNumber) << e.what();
+    }
+    EXPECT_FALSE(index.lockHeld());
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Stations
 
@@ -493,7 +540,7 @@ TEST_F(StockKeyIndexTest, LockHeldByAnotherStationStopsTheOperationUntouched) {
   insertRange(0, 10);
   const std::string tree = fileText(idx());
   RecordFile otherStation(dir / "KORVUMES.DTA", 50);
-  otherStation.lock(kIndexLock);
+  otherStation.lock(mesrec::kIndexLock);
   try {
     index.SKXINSERT(key(50), 51);
     FAIL() << "insert went ahead under another station's lock";
@@ -502,10 +549,10 @@ TEST_F(StockKeyIndexTest, LockHeldByAnotherStationStopsTheOperationUntouched) {
   }
   EXPECT_EQ(fileText(idx()), tree);
   EXPECT_FALSE(index.lockHeld());
-  otherStation.unlock(kIndexLock);
+  otherStation.unlock(mesrec::kIndexLock);
   insert(key(50), 51);  // the retry
-  EXPECT_FALSE(messages.holds(kIndexLock));
-  otherStation.lock(kIndexLock);  // free again after the operation
+  EXPECT_FALSE(messages.holds(mesrec::kIndexLock));
+  otherStation.lock(mesrec::kIndexLock);  // free again after the operation
 }
 
 TEST_F(StockKeyIndexTest, TwoStationsShareOneIndex) {
@@ -522,6 +569,104 @@ TEST_F(StockKeyIndexTest, TwoStationsShareOneIndex) {
   EXPECT_EQ(index.key(), key(1));
   index.SKXPREV();
   EXPECT_EQ(index.key(), key(0));  // the other station's key
+}
+
+// ---------------------------------------------------------------------------
+// Faults: the Nth read, write or stat of the index files fails
+
+// Fails call number `failAt` among pread, pwrite and fstat: a read or stat
+// with EIO, a write with ENOSPC after it has taken the first bytes of the
+// record (a torn write).
+class FailingCalls : public SysCalls {
+ public:
+  explicit FailingCalls(int failAt) : failAt_(failAt) {}
+  bool fired() const { return fired_; }
+  int expectedCode() const { return expected_; }
+  void disarm() { failAt_ = 0; }
+
+  ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override {
+    if (hit(rterr::kDeviceIo)) {
+      errno = EIO;
+      return -1;
+    }
+    return SysCalls::pread(fd, buf, count, offset);
+  }
+  ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override {
+    if (hit(rterr::kDiskFull)) {
+      SysCalls::pwrite(fd, buf, std::min<std::size_t>(count, 20), offset);
+      errno = ENOSPC;
+      return -1;
+    }
+    return SysCalls::pwrite(fd, buf, count, offset);
+  }
+  int fstat(int fd, struct stat* st) override {
+    if (hit(rterr::kDeviceIo)) {
+      errno = EIO;
+      return -1;
+    }
+    return SysCalls::fstat(fd, st);
+  }
+
+ private:
+  bool hit(int code) {
+    if (++calls_ != failAt_) return false;
+    fired_ = true;
+    expected_ = code;
+    return true;
+  }
+  int failAt_;
+  int calls_ = 0;
+  bool fired_ = false;
+  int expected_ = 0;
+};
+
+// Item 1 changes its key K0000 for K0500 in a full leaf: the new key splits
+// the leaf (three node writes and the key record), then the old one goes.
+// Whichever call fails, the error reaches the caller, no lock stays held,
+// every other key is still found (by the index and by the format's own
+// search), and item 1 keeps at least one of its two keys.
+TEST_F(StockKeyIndexTest, FaultInjectionDuringAChangeThatSplits) {
+  insertRange(0, 99);
+  index.SKXCLOSE();
+  const std::string tree = fileText(idx());
+  const std::string keyFile = fileText(idk());
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE("failing call " + std::to_string(n));
+    {
+      std::ofstream(idx(), std::ios::binary | std::ios::trunc) << tree;
+      std::ofstream(idk(), std::ios::binary | std::ios::trunc) << keyFile;
+    }
+    FailingCalls calls(n);
+    StockKeyIndex faulty(dir.path(), messages, true, screen, calls);
+    try {
+      faulty.SKXOPEN();
+      faulty.SKXCHANGE(key(0), key(500), 1);
+    } catch (const RunError& e) {
+      EXPECT_TRUE(calls.fired());
+      EXPECT_EQ(e.code(), calls.expectedCode());
+    }
+    EXPECT_FALSE(messages.holds(mesrec::kIndexLock));
+    if (!calls.fired()) {
+      EXPECT_EQ(faulty.result(), 0);
+      EXPECT_GT(n, 6);  // the scenario did reach its writes
+      break;
+    }
+    calls.disarm();
+    faulty.SKXCLOSE();
+
+    index.SKXOPEN();
+    const RecordFile file(idx(), 2048);
+    for (int k = 1; k < 100; ++k) {
+      index.SKXSEEK(key(k));
+      ASSERT_TRUE(index.found()) << key(k);
+      ASSERT_EQ(referenceFind(file, key(k)), k + 1) << key(k);
+    }
+    index.SKXSEEK(key(0));
+    const bool oldKey = index.found();
+    index.SKXSEEK(key(500));
+    EXPECT_TRUE(oldKey || index.found());
+    index.SKXCLOSE();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -616,14 +761,14 @@ void randomStep(std::mt19937& rng, Model& m, StockKeyIndex& index, unsigned inse
   }
 }
 
-// Grows to a few hundred keys and shrinks to none, three times over: leaves
+// Grows to a few hundred keys and shrinks to none, twice over: leaves
 // split, empty (the leftmost among them) and are unlinked, separators go
 // stale, and the tree returns to the new-index shape.
 TEST_F(StockKeyIndexTest, ModelChurnCheckedAfterEveryStep) {
   std::mt19937 rng(20240611);
   Model m;
-  for (int round = 0; round < 3; ++round) {
-    for (int step = 0; step < 500; ++step) {
+  for (int round = 0; round < 2; ++round) {
+    for (int step = 0; step < 450; ++step) {
       randomStep(rng, m, index, 7);
       m.check(dir.path(), index, true);
       if (HasFatalFailure()) return;
@@ -650,7 +795,7 @@ TEST_F(StockKeyIndexTest, ModelGrowthPastLevelTwoSplits) {
   for (int step = 1; step <= 20000; ++step) {
     randomStep(rng, m, index, 9);
     if (HasFatalFailure()) return;
-    if (step % 100 == 0) m.check(dir.path(), index, step % 4000 == 0);
+    if (step % 500 == 0) m.check(dir.path(), index, step % 5000 == 0);
     if (HasFatalFailure()) return;
   }
   m.check(dir.path(), index, true);

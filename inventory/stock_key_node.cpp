@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kFreshHeader = "    0 14";  // count, level placeholder, "14"
 
-bool blankByte(std::uint8_t b) { return b == ' ' || b == 0; }
+bool blankByte(std::uint8_t b) {
+  return b == ' ' || b == 0;
+}
 
 }  // namespace
 
@@ -66,21 +68,37 @@ long IDXNODE::pointer(int i) const {
   return static_cast<long>(basic::fix(basic::val(text)));
 }
 
+// Both searches halve the entries: they stand packed and ordered, so the
+// answers are those of a scan from entry 2 that stops at the first empty
+// entry or greater key.
 int IDXNODE::count() const {
-  int n = 0;
-  while (n < kEntries && used(n + 1)) ++n;
-  return n;
+  int lo = 0;
+  int hi = kEntries;
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (used(mid)) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return lo;
 }
 
 int IDXNODE::position(std::string_view k, bool compareFirst) const {
-  if (compareFirst) {
-    if (!used(1)) return 0;
-    if (std::memcmp(key(1).data(), k.data(), kKeyLength) > 0) return 0;
+  const int n = count();
+  if (compareFirst && (n == 0 || std::memcmp(key(1).data(), k.data(), kKeyLength) > 0)) return 0;
+  int lo = 2;  // the first entry of 2..n above the key, or n + 1
+  int hi = n + 1;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (std::memcmp(key(mid).data(), k.data(), kKeyLength) > 0) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
   }
-  for (int i = 2; i <= kEntries; ++i) {
-    if (!used(i) || std::memcmp(key(i).data(), k.data(), kKeyLength) > 0) return i - 1;
-  }
-  return kEntries;
+  return std::max(lo - 1, 1);
 }
 
 void IDXNODE::setKey(int i, std::string_view k) {
@@ -94,7 +112,8 @@ void IDXNODE::setEntry(int i, std::string_view k, long ptr) {
   std::string text = basic::strDouble(static_cast<double>(ptr));
   if (text.size() > kPointerLength && text.front() == ' ') text.erase(0, 1);
   if (text.size() > kPointerLength) {
-    throw std::out_of_range("record number " + std::to_string(ptr) + " does not fit an index entry");
+    throw std::out_of_range("record number " + std::to_string(ptr) +
+                            " does not fit an index entry");
   }
   std::uint8_t* p = raw.data() + entryOffset(i) + kKeyLength;
   std::fill_n(p, kPointerLength, ' ');

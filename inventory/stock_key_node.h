@@ -53,7 +53,7 @@ struct IDXNODE {
   std::string keyText(int i) const;
   long pointer(int i) const;
   bool used(int i) const { return pointer(i) != 0; }
-  // Entries packed from entry 1: the position before the first unused one.
+  // The number of entries (packed from entry 1).
   int count() const;
   bool full() const { return used(kEntries); }
 

@@ -39,9 +39,9 @@ TEST(StockKeyNode, PointerForms) {
     std::string text;
     long value;
   };
-  for (const Case& c : {Case{"     7", 7}, Case{"7     ", 7}, Case{"  1234", 1234},
-                        Case{"      ", 0}, Case{"0     ", 0}, Case{std::string(6, '\0'), 0},
-                        Case{" 12.0 ", 12}, Case{"  -3  ", -3}}) {
+  for (const Case& c :
+       {Case{"     7", 7}, Case{"7     ", 7}, Case{"  1234", 1234}, Case{"      ", 0},
+        Case{"0     ", 0}, Case{std::string(6, '\0'), 0}, Case{" 12.0 ", 12}, Case{"  -3  ", -3}}) {
     IDXNODE n = IDXNODE::fresh('3', c.text);
     EXPECT_EQ(n.pointer(1), c.value) << "'" << c.text << "'";
     EXPECT_EQ(n.used(1), c.value != 0);

@@ -11,8 +11,6 @@ namespace korvu {
 
 class RecordFile;
 
-inline constexpr long kUpdateLock = 100;
-
 // Returns the record number written.
 long appendRecord(RecordFile& file, RecordFile& messages, bool network,
                   std::span<const std::uint8_t> record);

@@ -41,17 +41,13 @@
 //      304    6 text        vendor or consignor account number (4 characters used)
 //      310    1 text        consignment agreement: "1" flat, "2" % of sale, "3" cost + % of profit
 //      311    2 text        consignment percentage
-//      313   10 text        status: "Inventory ", "* DELETED ", "** SOLD **", "* RENTED *", "DELIVERED "
-//      323   10 text        date acquired / last stocked, mm-dd-yyyy (outside)
-//      333   10 text        unit cost per IN unit (consignment "1"/"3": the agreed amount)
-//      343   10 text        mark-up percentage
-//      353   10 text        regular selling price per OUT unit
-//      363   10 text        last sold date (outside)
-//      373    6 text        invoice number of the last sale (outside)
-//      379    1 text        tax code "0".."7" (default "0")
-//      380   10 -           not used
-//      390   10 text        invoice or receipt number the item was acquired under
-//      400   10 -           not used
+//      313   10 text        status: "Inventory ", "* DELETED ", "** SOLD **", "* RENTED *",
+//      "DELIVERED " 323   10 text        date acquired / last stocked, mm-dd-yyyy (outside) 333 10
+//      text        unit cost per IN unit (consignment "1"/"3": the agreed amount) 343   10 text
+//      mark-up percentage 353   10 text        regular selling price per OUT unit 363   10 text
+//      last sold date (outside) 373    6 text        invoice number of the last sale (outside) 379
+//      1 text        tax code "0".."7" (default "0") 380   10 -           not used 390   10 text
+//      invoice or receipt number the item was acquired under 400   10 -           not used
 //
 // Numbers held as text are kept as the text the screen showed; read them
 // with basic::val.
@@ -80,15 +76,15 @@ inline constexpr const char* kStatusDelivered = "DELIVERED ";
 struct INVREC {
   static constexpr std::size_t kLength = 410;
 
-  std::string classNumber;     // 0, 3
-  std::string description;     // 3, 30
-  std::string detail1;         // 33, 30
-  std::string detail2;         // 63, 30
-  std::string unitIn;          // 93, 2
-  std::string crossReference;  // 95, 8
-  std::string unitOut;         // 103, 4
-  std::string commissionCode;  // 107, 1
-  std::string minimumPrice;    // 108, 10
+  std::string classNumber;         // 0, 3
+  std::string description;         // 3, 30
+  std::string detail1;             // 33, 30
+  std::string detail2;             // 63, 30
+  std::string unitIn;              // 93, 2
+  std::string crossReference;      // 95, 8
+  std::string unitOut;             // 103, 4
+  std::string commissionCode;      // 107, 1
+  std::string minimumPrice;        // 108, 10
   std::int16_t blueprintFlag = 0;  // 120
   std::string inUseMark;           // 122, 1
   std::string entryClerk;          // 123, 30

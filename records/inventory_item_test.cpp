@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,9 +122,21 @@ TEST(InventoryItem, KindsAndItemNumbers) {
     bool ok;
   };
   for (const Case c : {Case{0, 10, false}, Case{1, 10, true}, Case{10, 10, true},
-                       Case{11, 10, false}, Case{99999, 100000, false},
-                       Case{99998, 99998, true}}) {
+                       Case{11, 10, false}, Case{99999, 100000, false}, Case{99998, 99998, true}}) {
     EXPECT_EQ(isItemRecord(c.item, c.count), c.ok) << c.item << " of " << c.count;
+  }
+}
+
+// Any bytes at all decode, and go back unchanged: damaged records are shown
+// as they are and never rewritten by accident.
+TEST(InventoryItem, RandomBytesDecodeAndEncodeUnchanged) {
+  std::mt19937 rng(410);
+  for (int round = 0; round < 500; ++round) {
+    Bytes in(rng() % (INVREC::kLength + 1));
+    for (auto& b : in) b = static_cast<std::uint8_t>(rng());
+    Bytes padded = in;
+    padded.resize(INVREC::kLength, 0);
+    ASSERT_EQ(INVREC::decode(in).encode(), padded);
   }
 }
 

@@ -11,6 +11,8 @@ std::string defaultStockKey(long itemNumber) {
   return std::string(kStockKeyLength - digits.size(), ' ') + digits;
 }
 
-std::string stockKeyText(std::string_view key) { return field::fitted(key, kStockKeyLength); }
+std::string stockKeyText(std::string_view key) {
+  return field::fitted(key, kStockKeyLength);
+}
 
 }  // namespace korvu

@@ -10,8 +10,8 @@ TEST(StockKey, DefaultKeyIsTheNumberRightJustified) {
     long item;
     const char* key;
   };
-  for (const Case c : {Case{1, "             1"}, Case{12, "            12"},
-                       Case{99998, "         99998"}}) {
+  for (const Case c :
+       {Case{1, "             1"}, Case{12, "            12"}, Case{99998, "         99998"}}) {
     EXPECT_EQ(defaultStockKey(c.item), c.key) << c.item;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ TEST(Supplier, DecodesTwelveFieldsAndEncodesTheSameBytes) {
   const Bytes out = changed.encode();
   EXPECT_EQ(Bytes(out.begin(), out.begin() + 230), Bytes(in.begin(), in.begin() + 230));
   EXPECT_EQ(std::string(out.begin() + 230, out.end()), "0         ");
+}
+
+TEST(Supplier, RandomBytesDecodeAndEncodeUnchanged) {
+  std::mt19937 rng(240);
+  for (int round = 0; round < 500; ++round) {
+    Bytes in(SUPREC::kLength);
+    for (auto& b : in) b = static_cast<std::uint8_t>(rng());
+    ASSERT_EQ(SUPREC::decode(in).encode(), in);
+  }
 }
 
 class SupplierAppend : public ::testing::Test {

@@ -9,8 +9,8 @@ TEST(TwoDigitYear, EightyToNinetyNineAreTheNineteenHundreds) {
   struct Case {
     int yy, year;
   };
-  for (const Case c : {Case{0, 2000}, Case{1, 2001}, Case{79, 2079}, Case{80, 1980},
-                       Case{95, 1995}, Case{99, 1999}, Case{1995, 1995}, Case{-1, -1}}) {
+  for (const Case c : {Case{0, 2000}, Case{1, 2001}, Case{79, 2079}, Case{80, 1980}, Case{95, 1995},
+                       Case{99, 1999}, Case{1995, 1995}, Case{-1, -1}}) {
     EXPECT_EQ(fullYear(c.yy), c.year) << c.yy;
   }
 }
