@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "platform/run_error.h"
+#include "platform/sync_point.h"
 #include "platform/sys_calls.h"
 
 namespace korvu {
@@ -160,7 +161,9 @@ long RecordFile::count() const {
 // dropped on every write, lock and unlock through this object and on any
 // read out of order, so a program that locks before it reads always reads
 // the file. Records past what the window holds (the end of the file at the
-// time it was filled) are read from the file again.
+// time it was filled) are read from the file again. A lock or unlock on ANY
+// file of the process (lock 100 is on the message file) also ends every
+// window: see sync_point.h.
 
 void RecordFile::dropReadAhead() const {
   ahead_.clear();
@@ -193,11 +196,13 @@ Bytes RecordFile::read(long n) const {
     return out;
   }
   const auto held = static_cast<std::int64_t>(ahead_.size());
-  const bool inWindow = aheadStart_ >= 0 && offset >= aheadStart_ &&
+  const bool inWindow = aheadStart_ >= 0 && aheadGeneration_ == syncGeneration() &&
+                        offset >= aheadStart_ &&
                         offset + static_cast<std::int64_t>(recordLength_) <= aheadStart_ + held;
   if (!inWindow) {
     const std::size_t records = std::max<std::size_t>(1, kReadAheadBytes / recordLength_);
     ahead_.resize(records * recordLength_);
+    aheadGeneration_ = syncGeneration();
     ahead_.resize(readAt(ahead_.data(), ahead_.size(), offset));
     aheadStart_ = offset;
   }
@@ -283,6 +288,7 @@ void RecordFile::lock(long r) {
   checkOpen();
   offsetOf(r);
   // A lock marks the point from which other stations' writes must be seen.
+  markSyncPoint();
   dropReadAhead();
   if (auto it = lockCounts_.find(r); it != lockCounts_.end()) {
     ++it->second;
@@ -293,6 +299,7 @@ void RecordFile::lock(long r) {
 }
 
 void RecordFile::unlock(long r) {
+  markSyncPoint();
   dropReadAhead();
   auto it = lockCounts_.find(r);
   if (fd_ < 0 || it == lockCounts_.end()) return;

@@ -88,6 +88,7 @@ class RecordFile {
   // order and used only while the reads stay in order.
   mutable Bytes ahead_;
   mutable std::int64_t aheadStart_ = -1;
+  mutable std::uint64_t aheadGeneration_ = 0;  // syncGeneration() when filled
   mutable long lastRead_ = -2;  // the record read last (-2: none since a boundary)
 };
 
