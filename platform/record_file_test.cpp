@@ -280,6 +280,24 @@ TEST_F(RecordFileTest, ReadAheadSeesOtherWritesAfterLockUnlockAndOwnWrite) {
   EXPECT_EQ(text(scan.read(61)).substr(0, 4), "LATE");
 }
 
+// The update lock is taken on the message file, not on the data file that
+// is then read again: a lock on any file still ends the data file's window.
+TEST_F(RecordFileTest, LockOnAnotherFileEndsTheWindow) {
+  RecordFile w(file, 100);
+  for (long n = 1; n <= 50; ++n) w.write(n, recordText(n));
+  RecordFile messages(dir.path() / "MESSAGES.DTA", 50);
+  RecordFile scan(file, 100);
+  EXPECT_EQ(text(scan.read(1)), recordText(1));
+  EXPECT_EQ(text(scan.read(2)), recordText(2));  // the window holds 2..50 now
+  w.write(3, std::string_view("SOLD"));
+  {
+    RecordLock update(messages, 100);
+    EXPECT_EQ(text(scan.read(3)).substr(0, 4), "SOLD");
+  }
+  w.write(4, std::string_view("AFTER"));
+  EXPECT_EQ(text(scan.read(4)).substr(0, 5), "AFTER") << "the unlock is a sync point too";
+}
+
 /***************************** Fault injection *******************************/
 //
 // One scenario of calls, run with the Nth system call failing for N = 1, 2,
