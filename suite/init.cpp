@@ -4,6 +4,7 @@
 
 #include "frame/message_file.h"
 #include "frame/message_texts.h"
+#include "inventory/fresh_stock_keys.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/config.h"
@@ -50,9 +51,10 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   add("KORVUSEC.DTA", securityFile());
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
-  const CreatedFiles items = createInventoryFiles(dir);
-  report.created.insert(report.created.end(), items.created.begin(), items.created.end());
-  report.kept.insert(report.kept.end(), items.kept.begin(), items.kept.end());
+  for (const CreatedFiles& files : {createInventoryFiles(dir), createStockKeyFiles(dir)}) {
+    report.created.insert(report.created.end(), files.created.begin(), files.created.end());
+    report.kept.insert(report.kept.end(), files.kept.begin(), files.kept.end());
+  }
   Operator manager{options.login.empty() ? currentLogin() : options.login, "01", "99",
                    options.operatorName};
   add(kOperatorFile,
