@@ -343,6 +343,27 @@ TEST_F(ItemFormTest, HomeWithNothingRememberedDoesNothing) {
   EXPECT_EQ(message(), kNoMessage);
 }
 
+// Shift+Home remembers row 11's location; Home writes it back.
+TEST_F(ItemFormTest, ShiftHomeRemembersTheLocationAndHomePastesIt) {
+  select("12");
+  tp.keys.shifted(key::kHome);
+  tabs(5);
+  tp.keys.type("ZZZZZZZZZ").key(key::kHome);
+  runForm();
+  EXPECT_EQ(at(11, 24, 53), fitField("SHELF 1", 30)) << tp.dump();
+  EXPECT_EQ(tp.sound.tones.empty(), false);
+}
+
+TEST_F(ItemFormTest, ShiftHomeOnAnEmptyLocationForgetsIt) {
+  INVREC r = testing::savedItem("BARE");
+  r.location = "";
+  writeItem(20, r);
+  select("20");
+  tp.keys.shifted(key::kHome);
+  runForm();
+  EXPECT_EQ(message(), text("No Information Listed.  Home Key Not Set.")) << tp.dump();
+}
+
 TEST_F(ItemFormTest, TheClassMenuNamesAndPicksAClass) {
   // F1 on the class field: the class menu, Down twice to class 3, Enter
   // to name it, the name, Enter to keep it and pick the class.

@@ -236,6 +236,7 @@ struct Parsed {
   Status status;
   std::size_t length;
   int code = 0;
+  bool shifted = false;  // Shift was held (for the keyboard flags)
 };
 
 Parsed keyOf(std::optional<int> code, std::size_t length) {
@@ -251,7 +252,11 @@ Parsed unfinished(std::string_view in, bool timedOut) {
 
 Parsed lookUp(const std::string& canonical, int mods, std::size_t length) {
   for (const Sequence& s : kSequences) {
-    if (canonical == s.bytes) return keyOf(normalizeKey(s.key, s.mods | mods), length);
+    if (canonical == s.bytes) {
+      Parsed p = keyOf(normalizeKey(s.key, s.mods | mods), length);
+      p.shifted = ((s.mods | mods) & mod::kShift) != 0;
+      return p;
+    }
   }
   return {Status::kDrop, length};
 }
@@ -413,7 +418,10 @@ std::optional<int> KeyDecoder::next(bool escTimedOut) {
     const Parsed p = parseKey(buf_, escTimedOut);
     if (p.status == Status::kIncomplete) return std::nullopt;
     buf_.erase(0, p.length);
-    if (p.status == Status::kKey) return p.code;
+    if (p.status == Status::kKey) {
+      lastShifted_ = p.shifted;
+      return p.code;
+    }
   }
   return std::nullopt;
 }

@@ -25,9 +25,14 @@ class KeyDecoder {
   // Unknown sequences are dropped whole, never given as stray characters.
   std::optional<int> next(bool escTimedOut = false);
   bool pending() const { return !buf_.empty(); }
+  // True when the key `next` gave last came with Shift held (Shift+Home,
+  // Shift+arrows: the PC has no codes of their own for these, the programs
+  // read Shift from the keyboard flags).
+  bool lastKeyShifted() const { return lastShifted_; }
 
  private:
   std::string buf_;  // bytes fed and not yet given as keys
+  bool lastShifted_ = false;
 };
 
 }  // namespace korvu

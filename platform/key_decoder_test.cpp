@@ -243,3 +243,35 @@ TEST(KeyDecoder, EveryPrintableAsciiByteIsItself) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu {
+namespace {
+
+// Shift reaches the programs through the keyboard flags, with the key.
+TEST(KeyDecoderShift, ShiftedKeysAreMarked) {
+  struct Case {
+    const char* bytes;
+    int key;
+    bool shifted;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"\033[1;2H", key::kHome, true, "xterm Shift+Home"},
+      {"\033[H", key::kHome, false, "plain Home"},
+      {"\033[7$", key::kHome, true, "rxvt Shift+Home"},
+      {"\033[Z", key::kShiftTab, true, "Shift+Tab"},
+      {"a", 'a', false, "a letter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder d;
+    d.feed(c.bytes);
+    const auto k = d.next(true);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(*k, c.key);
+    EXPECT_EQ(d.lastKeyShifted(), c.shifted);
+  }
+}
+
+}  // namespace
+}  // namespace korvu

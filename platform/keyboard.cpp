@@ -12,7 +12,10 @@ constexpr int kPollMs = 10;
 
 std::optional<int> Keyboard::poll() {
   auto k = source_.poll();
-  if (k && *k == key::kIns) flags_ ^= lockflag::kInsert;
+  if (k) {
+    if (*k == key::kIns) flags_ ^= lockflag::kInsert;
+    shifted_ = source_.lastKeyShifted();
+  }
   return k;
 }
 
@@ -47,6 +50,7 @@ void Keyboard::flush() {
 
 std::uint8_t Keyboard::flags() const {
   std::uint8_t f = flags_ & lockflag::kInsert;
+  if (shifted_) f |= lockflag::kLeftShift;
   if (auto locks = source_.lockState()) {
     f |= *locks & (lockflag::kCaps | lockflag::kNum | lockflag::kScroll);
   } else {

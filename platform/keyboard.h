@@ -27,6 +27,8 @@ class KeySource {
   // Lock flags the source can read from the console (Caps 40h, Num 20h,
   // Scroll 10h), or nullopt when it cannot.
   virtual std::optional<std::uint8_t> lockState() const { return std::nullopt; }
+  // True when the key `poll` gave last came with Shift held.
+  virtual bool lastKeyShifted() const { return false; }
 };
 
 // Thrown by the wait loop when the source is exhausted: a test script ran
@@ -42,6 +44,9 @@ inline constexpr std::uint8_t kInsert = 0x80;
 inline constexpr std::uint8_t kCaps = 0x40;
 inline constexpr std::uint8_t kNum = 0x20;
 inline constexpr std::uint8_t kScroll = 0x10;
+// A terminal reports Shift only with a key, so the flags show it held for
+// the key just read.
+inline constexpr std::uint8_t kLeftShift = 0x02;
 }  // namespace lockflag
 
 class Keyboard {
@@ -57,7 +62,8 @@ class Keyboard {
   // Discards pending keys.
   void flush();
 
-  // The BIOS flags byte's lock bits (Insert, Caps, Num, Scroll).
+  // The BIOS flags byte's lock bits (Insert, Caps, Num, Scroll), and the
+  // left Shift bit while the key read last was a shifted one.
   std::uint8_t flags() const;
   void setFlags(std::uint8_t f);
   bool insertOn() const { return (flags() & lockflag::kInsert) != 0; }
@@ -70,6 +76,7 @@ class Keyboard {
   KeySource& source_;
   Clock& clock_;
   std::uint8_t flags_ = 0;
+  bool shifted_ = false;  // the last key came with Shift
   std::function<void()> refresh_;
 };
 

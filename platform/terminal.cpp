@@ -409,6 +409,7 @@ class CursesKeys final : public KeySource {
   }
 
   bool exhausted() const override { return gEndRequested != 0 || hungUp_ || session_.ended(); }
+  bool lastKeyShifted() const override { return decoder_.lastKeyShifted(); }
 
  private:
   void readAvailable() {

@@ -23,8 +23,8 @@ std::string messageFile() {
     if (r > mesrec::kHelpIndexBase && r < mesrec::kHelpIndexBase + 100) {
       out += std::string(mesrec::kRecordLength, '\0');
     } else {
-      out += fitField(r <= kMessageCount ? messageText(r) : std::string_view{},
-                      mesrec::kRecordLength);
+      out +=
+          fitField(r <= kMessageCount ? messageText(r) : std::string_view{}, mesrec::kRecordLength);
     }
   }
   return out;
@@ -33,7 +33,9 @@ std::string messageFile() {
 // KORVUSEC.DTA: 2-character level records for programs 1 to 99. Blank
 // records count as level 0: every operator may start every program, and
 // the report menus' idle exit (record 95) is not armed.
-std::string securityFile() { return std::string(99 * 2, ' '); }
+std::string securityFile() {
+  return std::string(99 * 2, ' ');
+}
 
 }  // namespace
 

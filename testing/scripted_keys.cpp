@@ -26,6 +26,11 @@ ScriptedKeys& ScriptedKeys::type(std::string_view text) {
   return *this;
 }
 
+ScriptedKeys& ScriptedKeys::shifted(int code) {
+  script_.emplace_back(Shifted{code});
+  return *this;
+}
+
 ScriptedKeys& ScriptedKeys::pause(double seconds) {
   script_.emplace_back(Pause{seconds});
   return *this;
@@ -41,7 +46,9 @@ std::optional<int> ScriptedKeys::poll() {
       script_.pop_front();
       continue;
     }
-    const int k = std::get<int>(script_.front());
+    lastShifted_ = std::holds_alternative<Shifted>(script_.front());
+    const int k =
+        lastShifted_ ? std::get<Shifted>(script_.front()).code : std::get<int>(script_.front());
     script_.pop_front();
     return k;
   }

@@ -16,6 +16,10 @@ namespace korvu::testing {
 struct Pause {
   double seconds;
 };
+// A key pressed with Shift held.
+struct Shifted {
+  int code;
+};
 
 class ScriptedKeys : public KeySource {
  public:
@@ -27,16 +31,20 @@ class ScriptedKeys : public KeySource {
   ScriptedKeys& type(std::string_view text);
   // No key for `seconds` of the fake clock.
   ScriptedKeys& pause(double seconds);
+  // `code` with Shift held (Shift+Home).
+  ScriptedKeys& shifted(int code);
 
   std::optional<int> poll() override;
   bool exhausted() const override;
+  bool lastKeyShifted() const override { return lastShifted_; }
   std::size_t remaining() const { return script_.size(); }
 
  private:
-  using Step = std::variant<int, Pause>;
+  using Step = std::variant<int, Pause, Shifted>;
   FakeClock& clock_;
   std::deque<Step> script_;
   double pauseEnd_ = -1;
+  bool lastShifted_ = false;
 };
 
 }  // namespace korvu::testing
