@@ -4,6 +4,7 @@
 #include "frame/frame.h"
 #include "frame/program_traits.h"
 #include "inventory/item_form.h"
+#include "inventory/item_form_wiring.h"
 
 namespace korvu {
 
@@ -12,7 +13,7 @@ constexpr int kProgramNumber = 46;
 }  // namespace
 
 void runEditInventory(Platform& platform, Context& context) {
-  runEditInventoryWith(platform, context, defaultItemFormHooks());
+  runEditInventoryWith(platform, context, editInventoryHooks());
 }
 
 void runEditInventoryWith(Platform& platform, Context& context, ItemFormHooks hooks) {
