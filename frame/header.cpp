@@ -2,22 +2,17 @@
 
 #include <string>
 
+#include "frame/box_drawing.h"
 #include "frame/passing.h"
 #include "platform/basic_numbers.h"
+#include "platform/box_chars.h"
 
 namespace korvu {
 
 namespace {
 
-// Double-line box characters.
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
 // The banner line: a row of lower half blocks resting on the header boxes.
-constexpr char kBannerBlock = '\xDC';
+constexpr char kBannerBlock = box::kLowerHalfBlock;
 
 struct Box {
   int first;  // first column of the field inside the box
@@ -96,10 +91,7 @@ void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
   for (const Box& b : kBoxes) {
     const auto width = static_cast<std::size_t>(b.last - b.first + 1);
     screen.color(7, 0);
-    printAt(screen, 2, b.first - 1, kTopLeft + std::string(width, kHorizontal) + kTopRight);
-    printAt(screen, 3, b.first - 1, std::string(1, kVertical));
-    printAt(screen, 3, b.last + 1, std::string(1, kVertical));
-    printAt(screen, 4, b.first - 1, kBottomLeft + std::string(width, kHorizontal) + kBottomRight);
+    drawBox(screen, 2, b.first - 1, 4, b.last + 1, BoxLine::Double, false);
     screen.color(0, b.title ? 7 : colour);
     printAt(screen, 3, b.first, std::string(width, ' '));
   }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/box_drawing.h"
 #include "frame/screen_rect.h"
 
 namespace korvu {
@@ -41,11 +42,7 @@ void drawPanelBox(Screen& screen) {
   printAt(screen, 9, 14, std::string(50, '\xDC'));
   for (int row = 10; row <= 19; ++row) printAt(screen, row, 14, "\xDB");
   screen.color(0, 7);
-  printAt(screen, 10, 15, "\xDA" + std::string(48, '\xC4') + "\xBF");
-  for (int row = 11; row <= 19; ++row) {
-    printAt(screen, row, 15, "\xB3" + std::string(48, ' ') + "\xB3");
-  }
-  printAt(screen, 20, 15, "\xC0" + std::string(48, '\xC4') + "\xD9");
+  drawBox(screen, 10, 15, 20, 64, BoxLine::Single);
 }
 
 }  // namespace korvu

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "frame/box_drawing.h"
 #include "frame/text_functions.h"
 #include "frame/title.h"
 #include "platform/basic_numbers.h"
+#include "platform/box_chars.h"
 
 namespace korvu {
 
@@ -14,16 +16,13 @@ namespace ds = delete_screen;
 
 namespace {
 
-// Double-line box characters.
-constexpr char kTopLeft = '\xC9';
-constexpr char kTopRight = '\xBB';
-constexpr char kBottomLeft = '\xC8';
-constexpr char kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD';
-constexpr char kVertical = '\xBA';
-constexpr char kDownTee = '\xCB';
+using box::kDoubleBottomLeft;
+using box::kDoubleBottomRight;
+using box::kDoubleDownTee;
+using box::kDoubleHorizontal;
+using box::kDoubleVertical;
 
-constexpr char kPointer = '\x10';
+constexpr char kPointer = box::kPointer;
 constexpr int kBlink = 16;  // added to a foreground colour
 
 // The title box sits on the frame's top line, under the header's title box:
@@ -56,22 +55,16 @@ void at(Screen& s, int row, int col, std::string_view text) {
 }
 
 void drawFrame(Screen& s) {
-  const auto inner = static_cast<std::size_t>(ds::kFrameRight - ds::kFrameLeft - 1);
   s.color(7, 0);
-  at(s, ds::kFrameTop, ds::kFrameLeft, kTopLeft + std::string(inner, kHorizontal) + kTopRight);
-  for (int row = ds::kFrameTop + 1; row < ds::kFrameBottom; ++row) {
-    at(s, row, ds::kFrameLeft, kVertical + std::string(inner, ' ') + kVertical);
-  }
-  at(s, ds::kFrameBottom, ds::kFrameLeft,
-     kBottomLeft + std::string(inner, kHorizontal) + kBottomRight);
+  drawBox(s, ds::kFrameTop, ds::kFrameLeft, ds::kFrameBottom, ds::kFrameRight, BoxLine::Double);
 
   const auto titleWidth = static_cast<std::size_t>(kTitleBoxRight - kTitleBoxLeft - 1);
-  at(s, ds::kFrameTop, kTitleBoxLeft, std::string(1, kDownTee));
-  at(s, ds::kFrameTop, kTitleBoxRight, std::string(1, kDownTee));
-  at(s, ds::kTitleRow, kTitleBoxLeft, std::string(1, kVertical));
-  at(s, ds::kTitleRow, kTitleBoxRight, std::string(1, kVertical));
+  at(s, ds::kFrameTop, kTitleBoxLeft, std::string(1, kDoubleDownTee));
+  at(s, ds::kFrameTop, kTitleBoxRight, std::string(1, kDoubleDownTee));
+  at(s, ds::kTitleRow, kTitleBoxLeft, std::string(1, kDoubleVertical));
+  at(s, ds::kTitleRow, kTitleBoxRight, std::string(1, kDoubleVertical));
   at(s, ds::kTitleRow + 1, kTitleBoxLeft,
-     kBottomLeft + std::string(titleWidth, kHorizontal) + kBottomRight);
+     kDoubleBottomLeft + std::string(titleWidth, kDoubleHorizontal) + kDoubleBottomRight);
 }
 
 std::string fiveDigits(long n) {

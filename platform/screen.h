@@ -62,6 +62,11 @@ class Screen {
   // current colour and advances; past column 80 the next character goes
   // to column 1 of the next row, and past row 25 the page scrolls up.
   void print(std::string_view text);
+  // LOCATE row, col: PRINT text;
+  void printAt(int row, int col, std::string_view text) {
+    locate(row, col);
+    print(text);
+  }
   // PRINT (a new line): CR LF semantics on the active page.
   void newLine();
   // CLS: the active page filled with blanks in the current colour; cursor home.

@@ -1,10 +1,10 @@
 #include "suite/stand_in_screen.h"
 
+#include "frame/box_drawing.h"
+
 namespace korvu {
 
 namespace {
-constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';
-constexpr char kHorizontal = '\xCD', kVertical = '\xBA';
 
 std::string fit(std::string_view s, std::size_t width) {
   std::string out(s.substr(0, width));
@@ -25,14 +25,10 @@ void drawStandInScreen(Platform& p, const Context& c, std::string_view title,
   s.locate(1, 1);
   s.print(fit(" Retail Stock and Books", 79));
   s.color(0, 7);
-  s.locate(2, 20);
-  s.print(std::string(1, kTopLeft) + std::string(40, kHorizontal) + kTopRight);
-  s.locate(3, 20);
+  drawBox(s, 2, 20, 4, 61, BoxLine::Double);
   const std::string t(title);
   const std::size_t left = (40 - std::min<std::size_t>(t.size(), 40)) / 2;
-  s.print(std::string(1, kVertical) + fit(std::string(left, ' ') + t, 40) + kVertical);
-  s.locate(4, 20);
-  s.print(std::string(1, kBottomLeft) + std::string(40, kHorizontal) + kBottomRight);
+  s.printAt(3, 21, fit(std::string(left, ' ') + t, 40));
   s.color(colour, 0);
   s.locate(3, 70);
   s.print(fit(program, 9));
@@ -48,6 +44,8 @@ void showStandInMessage(Platform& p, std::string_view text) {
   p.sound.tone(82, 1);
 }
 
-int waitAnyKey(Platform& p) { return p.keyboard.wait(); }
+int waitAnyKey(Platform& p) {
+  return p.keyboard.wait();
+}
 
 }  // namespace korvu
