@@ -10,8 +10,6 @@ namespace korvu {
 
 namespace {
 
-using panel::printAt;
-
 constexpr int kTone = 2000;
 constexpr int kRefuseTone = 82;
 
@@ -36,25 +34,25 @@ bool offeredOnMonochrome(int colour) {
 void drawPanel(Screen& s, const Context& context) {
   drawPanelBox(s);
   s.color(context.screenColor(), 0);
-  printAt(s, 11, 27, "Screen Color Control Panel");
+  s.printAt(11, 27, "Screen Color Control Panel");
   s.color(0, 7);
-  printAt(s, 12, 27, std::string(26, '\xC4'));
-  printAt(s, 16, 17, "  Press the matching letter to change colors");
-  printAt(s, 18, 17,
-          "  " + std::string(12, '\xC4') + " Press Esc to exit " + std::string(11, '\xC4'));
+  s.printAt(12, 27, std::string(26, '\xC4'));
+  s.printAt(16, 17, "  Press the matching letter to change colors");
+  s.printAt(18, 17,
+            "  " + std::string(12, '\xC4') + " Press Esc to exit " + std::string(11, '\xC4'));
   for (const Swatch& w : kSwatches) {
     if (context.monochrome() && !offeredOnMonochrome(w.colour)) continue;
     s.color(w.colour, 7);
-    printAt(s, 14, w.col, "\xDB\xDB\xDB");
+    s.printAt(14, w.col, "\xDB\xDB\xDB");
     s.color(7, 0);
-    printAt(s, 15, w.col, std::string(" ") + letterOf(w.colour) + " ");
+    s.printAt(15, w.col, std::string(" ") + letterOf(w.colour) + " ");
   }
 }
 
 // Prints the cells of row `row`, columns first to last, again in the
 // current colour.
 void recolour(Screen& s, int row, int first, int last) {
-  printAt(s, row, first, s.span(row, first, last));
+  s.printAt(row, first, s.span(row, first, last));
 }
 
 }  // namespace

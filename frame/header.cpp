@@ -23,11 +23,6 @@ constexpr Box kBoxes[] = {
     {3, 11, false}, {15, 26, false}, {30, 51, true}, {55, 66, false}, {70, 78, false},
 };
 
-void printAt(Screen& s, int row, int col, std::string_view text) {
-  s.locate(row, col);
-  s.print(text);
-}
-
 int digitsAt(std::string_view text, std::size_t pos, std::size_t len) {
   if (pos >= text.size()) return 0;
   return static_cast<int>(basic::val(text.substr(pos, len)));
@@ -74,30 +69,30 @@ HeaderDate headerDate(std::string_view dateText) {
 
 void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& date) {
   screen.color(0, context.screenColor());
-  printAt(screen, header::kRow, header::kWeekdayCol, date.dayName);
-  printAt(screen, header::kRow, header::kDateCol, std::string(12, ' '));
-  printAt(screen, header::kRow, header::kDateCol, date.monthDay);
-  printAt(screen, header::kRow, header::kYearCol, date.year);
+  screen.printAt(header::kRow, header::kWeekdayCol, date.dayName);
+  screen.printAt(header::kRow, header::kDateCol, std::string(12, ' '));
+  screen.printAt(header::kRow, header::kDateCol, date.monthDay);
+  screen.printAt(header::kRow, header::kYearCol, date.year);
 }
 
 void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
                  std::string_view moduleText) {
   const int colour = context.screenColor();
   screen.color(colour, 0);
-  printAt(screen, 1, 1, std::string(79, kBannerBlock));
+  screen.printAt(1, 1, std::string(79, kBannerBlock));
 
   screen.color(7, 0);
-  for (int row = 2; row <= 4; ++row) printAt(screen, row, 1, std::string(80, ' '));
+  for (int row = 2; row <= 4; ++row) screen.printAt(row, 1, std::string(80, ' '));
   for (const Box& b : kBoxes) {
     const auto width = static_cast<std::size_t>(b.last - b.first + 1);
     screen.color(7, 0);
     drawBox(screen, 2, b.first - 1, 4, b.last + 1, BoxLine::Double, false);
     screen.color(0, b.title ? 7 : colour);
-    printAt(screen, 3, b.first, std::string(width, ' '));
+    screen.printAt(3, b.first, std::string(width, ' '));
   }
   showHeaderDate(screen, context, date);
   screen.color(0, colour);
-  printAt(screen, header::kRow, header::kModuleCol, moduleText.substr(0, 9));
+  screen.printAt(header::kRow, header::kModuleCol, moduleText.substr(0, 9));
 }
 
 }  // namespace korvu

@@ -14,8 +14,6 @@ namespace korvu {
 
 namespace {
 
-using panel::printAt;
-
 constexpr int kTone = 2000;
 constexpr int kRefuseTone = 82;
 constexpr int kLineWidth = 46;
@@ -129,24 +127,24 @@ void HelpNotesBox::readLines(long start) {
 
 void HelpNotesBox::drawRow(int row, std::string_view text) {
   s_.color(0, 7);
-  printAt(s_, row, 15, kVertical + " " + fitField(text, kLineWidth) + " " + kVertical);
+  s_.printAt(row, 15, kVertical + " " + fitField(text, kLineWidth) + " " + kVertical);
 }
 
 void HelpNotesBox::draw() {
   const Context& c = frame_.context;
   s_.color(8, 0);
-  printAt(s_, 9, 14, "  " + std::string(50, '\xDC') + " ");
-  for (int row = 10; row <= 19; ++row) printAt(s_, row, 65, "\xDE ");
+  s_.printAt(9, 14, "  " + std::string(50, '\xDC') + " ");
+  for (int row = 10; row <= 19; ++row) s_.printAt(row, 65, "\xDE ");
   s_.color(7, 0);
-  for (int row = 10; row <= 20; ++row) printAt(s_, row, 14, " ");
+  for (int row = 10; row <= 20; ++row) s_.printAt(row, 14, " ");
   s_.color(0, 7);
-  printAt(s_, 10, 15, "\xDA" + std::string(48, '\xC4') + "\xBF");
+  s_.printAt(10, 15, "\xDA" + std::string(48, '\xC4') + "\xBF");
 
   if (box_ == HelpBox::Current) {
     drawRow(kTitleRow, "");
     const bool plain = c.monochrome() || call_.topic == kFunctionKeyTopic;
     s_.color(0, plain ? 7 : c.screenColor());
-    printAt(s_, kTitleRow, kFirstCol, call_.noteline[1].substr(0, kLineWidth));
+    s_.printAt(kTitleRow, kFirstCol, call_.noteline[1].substr(0, kLineWidth));
     for (int line = 2; line <= 8; ++line) drawRow(kTitleRow + line - 1, call_.noteline[line]);
   } else {
     for (int line = 1; line <= 8; ++line) drawRow(kTitleRow + line - 1, call_.noteline[line]);
@@ -161,8 +159,8 @@ void HelpNotesBox::draw() {
   } else {
     footer = "\xB3    Press the Esc key to exit this help box.    \xB3";
   }
-  printAt(s_, 19, 15, footer);
-  printAt(s_, 20, 15, "\xC0" + std::string(48, '\xC4') + "\xD9");
+  s_.printAt(19, 15, footer);
+  s_.printAt(20, 15, "\xC0" + std::string(48, '\xC4') + "\xD9");
   p_.sound.tone(kTone, 1);
 }
 
@@ -177,7 +175,7 @@ void HelpNotesBox::deleteAt(int col) {
   // The rest of the row up to column 63 (the blank before the frame)
   // moves one column left.
   s_.color(0, 7);
-  printAt(s_, row_, col, s_.span(row_, col + 1, 63));
+  s_.printAt(row_, col, s_.span(row_, col + 1, 63));
 }
 
 bool HelpNotesBox::edit(int k) {
@@ -214,7 +212,7 @@ bool HelpNotesBox::edit(int k) {
       return true;
     case key::kCtrlEnd:
       s_.color(0, 7);
-      printAt(s_, row_, col_, std::string(static_cast<std::size_t>(kLastCol - col_ + 1), ' '));
+      s_.printAt(row_, col_, std::string(static_cast<std::size_t>(kLastCol - col_ + 1), ' '));
       return true;
     case key::kIns:
       return true;  // insert mode follows the keyboard's Insert flag
@@ -226,9 +224,9 @@ bool HelpNotesBox::edit(int k) {
   s_.color(0, 7);
   if (p_.keyboard.insertOn() && col_ < kLastCol) {
     // The rest of the row up to column 61 moves one column right.
-    printAt(s_, row_, col_ + 1, s_.span(row_, col_, kLastCol - 1));
+    s_.printAt(row_, col_ + 1, s_.span(row_, col_, kLastCol - 1));
   }
-  printAt(s_, row_, col_, std::string(1, static_cast<char>(k)));
+  s_.printAt(row_, col_, std::string(1, static_cast<char>(k)));
   ++col_;
   return true;
 }

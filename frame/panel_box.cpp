@@ -29,18 +29,10 @@ void PopupSave::restore(bool refreshPage2) {
   }
 }
 
-namespace panel {
-void printAt(Screen& screen, int row, int col, std::string_view text) {
-  screen.locate(row, col);
-  screen.print(text);
-}
-}  // namespace panel
-
 void drawPanelBox(Screen& screen) {
-  using panel::printAt;
   screen.color(kShadowFg, 0);
-  printAt(screen, 9, 14, std::string(50, '\xDC'));
-  for (int row = 10; row <= 19; ++row) printAt(screen, row, 14, "\xDB");
+  screen.printAt(9, 14, std::string(50, '\xDC'));
+  for (int row = 10; row <= 19; ++row) screen.printAt(row, 14, "\xDB");
   screen.color(0, 7);
   drawBox(screen, 10, 15, 20, 64, BoxLine::Single);
 }

@@ -40,9 +40,4 @@ class PopupSave {
 // column 15 to 64 on rows 10 to 20, filled blank in colour 0 on 7.
 void drawPanelBox(Screen& screen);
 
-namespace panel {
-// Prints `text` at row, column in the current colour.
-void printAt(Screen& screen, int row, int col, std::string_view text);
-}  // namespace panel
-
 }  // namespace korvu

@@ -13,8 +13,6 @@ namespace korvu {
 
 namespace {
 
-using panel::printAt;
-
 constexpr int kTone = 2000;
 constexpr int kRefuseTone = 82;
 constexpr int kTitleRow = 11;
@@ -92,12 +90,12 @@ void PrinterPanel::drawBox() {
   drawPanelBox(s_);
   showTitle();
   s_.color(0, 7);
-  for (int i = 0; i < 5; ++i) printAt(s_, kFirstChoice + i, 17, kChoices[i]);
+  for (int i = 0; i < 5; ++i) s_.printAt(kFirstChoice + i, 17, kChoices[i]);
 }
 
 void PrinterPanel::showTitle() {
   s_.color(c_.screenColor(), 0);
-  printAt(s_, kTitleRow, kTitleCol, "Printer Output Directed to - " + c_.outdev.substr(0, 5));
+  s_.printAt(kTitleRow, kTitleCol, "Printer Output Directed to - " + c_.outdev.substr(0, 5));
 }
 
 void PrinterPanel::showBar(bool on) {
@@ -106,13 +104,13 @@ void PrinterPanel::showBar(bool on) {
   } else {
     s_.color(0, 7);
   }
-  printAt(s_, bar_, kBarFirst, s_.span(bar_, kBarFirst, kBarLast));
+  s_.printAt(bar_, kBarFirst, s_.span(bar_, kBarFirst, kBarLast));
 }
 
 void PrinterPanel::message(std::string_view text) {
   s_.color(0, 7);
-  printAt(s_, kMessageRow, kMessageCol, std::string(kMessageWidth, ' '));
-  printAt(s_, kMessageRow, kMessageCol, text);
+  s_.printAt(kMessageRow, kMessageCol, std::string(kMessageWidth, ' '));
+  s_.printAt(kMessageRow, kMessageCol, text);
 }
 
 void PrinterPanel::closeChannel5() {
