@@ -13,6 +13,7 @@
 #include "platform/new_file.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -20,14 +21,7 @@ namespace {
 
 using Block = std::vector<std::uint8_t>;
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::errorOf;
 
 bool isOpenFd(int fd) {
   return ::fcntl(fd, F_GETFD) >= 0;

@@ -10,19 +10,13 @@
 #include "platform/run_error.h"
 #include "platform/screen.h"
 #include "platform/text_file.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::errorOf;
 
 class CaptureChannel : public OutputChannel {
  public:

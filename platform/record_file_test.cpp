@@ -15,6 +15,7 @@
 #include "platform/run_error.h"
 #include "platform/sys_calls.h"
 #include "platform/text_file.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -24,15 +25,7 @@ std::string text(const Bytes& b) {
   return std::string(b.begin(), b.end());
 }
 
-// The run-time error `f` throws; 0 when it throws none.
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::errorOf;
 
 class RecordFileTest : public ::testing::Test {
  protected:

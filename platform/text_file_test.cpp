@@ -7,19 +7,13 @@
 
 #include "platform/new_file.h"
 #include "platform/run_error.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RunError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using testing::errorOf;
 
 class TextFileTest : public ::testing::Test {
  protected:

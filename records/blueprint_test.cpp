@@ -4,18 +4,14 @@
 
 #include <string>
 #include <vector>
+#include "testing/test_helpers.h"
 
 namespace korvu {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put(Bytes& rec, std::size_t offset, std::string_view text) {
-  std::copy(text.begin(), text.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-void put(Bytes& rec, std::size_t offset, std::initializer_list<std::uint8_t> bytes) {
-  std::copy(bytes.begin(), bytes.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
-}
+using testing::put;
 
 // A page of item 250 with every field set, and bytes in the unused areas.
 Bytes pageFixture() {

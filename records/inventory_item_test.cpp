@@ -5,18 +5,14 @@
 #include <random>
 #include <string>
 #include <vector>
+#include "testing/test_helpers.h"
 
 namespace korvu {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void put(Bytes& rec, std::size_t offset, std::string_view text) {
-  std::copy(text.begin(), text.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-void put(Bytes& rec, std::size_t offset, std::initializer_list<std::uint8_t> bytes) {
-  std::copy(bytes.begin(), bytes.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
-}
+using testing::put;
 
 // A consigned item as the point of sale might have left it: every kind of
 // field, the unused areas holding bytes of their own.
