@@ -55,6 +55,7 @@ struct ItemFormState {
   // (0: none) and its on-hand quantity as read, and the stock key shown
   // (blank: the item's default key).
   INVREC record;
+  long selectedItem = 0;  // the item whose record `record` holds, new or in use (0: none)
   long loadedItem = 0;
   double loadedOnHand = 0;
   std::string key;
@@ -110,6 +111,11 @@ class ItemForm {
   double itemNumberShown() const;
   // The cursor is in the item-number or key part of row 5.
   bool onSelectionRow() const { return state_.row == item_form::kFirstRow; }
+  // Row 5 shows the item whose record the form holds: false once another
+  // entry was typed there and the cursor left backward without selecting it.
+  bool showsSelectedItem() const {
+    return state_.selectedItem > 0 && itemNumberShown() == static_cast<double>(state_.selectedItem);
+  }
 
   // The message line: message record n (MSGLINE), a text in the form's
   // own text-message form ("SYSXXX:" and the text blank-filled to 52

@@ -28,6 +28,7 @@ std::string fiveDigitNumber(double v) {
 void ItemForm::clearEntry() {
   put(5, 24, std::string(24, ' '));
   state_.perpetual = false;
+  state_.selectedItem = 0;
   moveTo(5, 23, 24);
 }
 
@@ -113,6 +114,7 @@ bool ItemForm::keyPartExit() {
 
 void ItemForm::loadItem(long n) {
   frame_.guard([&] { state_.record = INVREC::decode(inventory_->read(n)); });
+  state_.selectedItem = n;
   if (!state_.record.inUse()) {
     // A new item: an empty form.
     blankForm(20);

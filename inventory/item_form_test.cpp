@@ -322,7 +322,10 @@ TEST_F(ItemFormTest, OptionKeysAnswerAndChangeNothing) {
       tabs(std::max(0, c.tabs));
     }
     tp.keys.key(c.key);
-    runForm();
+    // The form's own refusals and its dispatch, with hooks that only answer.
+    runInProcess(tp.platform, context, [](Platform& p, Context& ctx) {
+      runEditInventoryWith(p, ctx, defaultItemFormHooks());
+    });
     SCOPED_TRACE(std::string(c.what) + "\n" + tp.dump());
     EXPECT_EQ(message(), c.message);
   }

@@ -23,6 +23,8 @@ std::string text(const std::string& t) {
 class SelectionTest : public FormTest {
  protected:
   SelectionTest() {
+    // The items' vendor 1 is on file, so loading shows it without a message.
+    addVendor("HARBOR SUPPLY");
     writeItem(12, testing::savedItem("BRASS LAMP"));
     writeItem(20, testing::savedItem("WIDGET, RIGHT KEY"));
     writeItem(21, testing::savedItem("WIDGET, LEFT KEY"));
