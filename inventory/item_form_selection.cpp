@@ -75,6 +75,12 @@ void ItemForm::selectItem() {
     return;
   }
   const long item = static_cast<long>(n);
+  if (item > kMaxItemNumber) {
+    // Also when a stock key leads there and the item file is that long.
+    textMessage("Item 99999 is reserved by the system.");
+    clearEntry();
+    return;
+  }
   if (item > itemCount()) {
     textMessage("Item Not Listed");
     clearEntry();

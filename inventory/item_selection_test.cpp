@@ -84,6 +84,23 @@ TEST_F(SelectionTest, EntriesSelectItemsByNumberOrKey) {
   }
 }
 
+// Item 99999 is the system's, even reached through a stock key in an item
+// file that long.
+TEST_F(SelectionTest, ItemReservedForTheSystemIsRefusedByKeyToo) {
+  std::filesystem::resize_file(dir / kInventoryFile, 99999L * INVREC::kLength);
+  {
+    RecordFile messages(dir / mesrec::kFileName, mesrec::kRecordLength);
+    StockKeyIndex index(dir.path(), messages, false, tp.platform.screen);
+    index.SKXOPEN();
+    index.SKXINSERT(fitField("SYSTEM", kStockKeyLength), 99999);
+    ASSERT_EQ(index.result(), 0);
+  }
+  tp.keys.type("SYSTEM").key(key::kTab);
+  runForm();
+  EXPECT_EQ(message(), text("Item 99999 is reserved by the system.")) << tp.dump();
+  EXPECT_EQ(at(5, 24, 47), kBlankEntry);
+}
+
 TEST_F(SelectionTest, ItemKindFollowsThePerpetualLimit) {
   // Row 12 forward: a perpetual item goes on to its units, a unique item
   // skips to its quantity.
