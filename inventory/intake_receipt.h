@@ -4,15 +4,12 @@
 // quantity, the compensation agreement, two signature lines and a form
 // feed. An agreement other than "1", "2" or "3" prints no agreement line,
 // so that receipt has 44.
-//
-// A line is a list of pieces, each printed from its column (the line is
-// padded with blanks up to it, as TAB does), so the layout reads like the
-// form: {26, company name} is "at column 26 the company name".
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "inventory/consignment_form.h"
 #include "records/config.h"
 #include "records/inventory_item.h"
 #include "records/supplier.h"
@@ -20,14 +17,6 @@
 namespace korvu {
 
 class Frame;
-
-namespace intake {
-struct Piece {
-  int column = 1;
-  std::string text;
-};
-using Line = std::vector<Piece>;
-}  // namespace intake
 
 struct IntakeReceipt {
   std::string date;  // DATE$, mm-dd-yyyy
@@ -42,12 +31,9 @@ struct IntakeReceipt {
 inline constexpr std::size_t kIntakeReceiptLines = 45;
 
 // The receipt's lines; the last is the form feed (character 12).
-std::vector<intake::Line> intakeReceiptLines(const IntakeReceipt& receipt);
+FormLines intakeReceiptLines(const IntakeReceipt& receipt);
 
-// Prints the receipt on "LPT" + `printer` + ":" (1 to 4) through the
-// platform's device table, under the frame's trap (a printer fault is
-// retried after a key). The channel closes after the form feed, so a
-// printer program receives the whole receipt at once.
+// Prints the receipt on "LPT" + `printer` + ":" (1 to 4): printForm.
 void printIntakeReceipt(Frame& frame, int printer, const IntakeReceipt& receipt);
 
 }  // namespace korvu

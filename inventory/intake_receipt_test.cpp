@@ -140,7 +140,7 @@ TEST(IntakeReceipt, QuantityFillsFivePositionsWithAsterisks) {
   for (const auto& c : cases) {
     IntakeReceipt r = receiptFor("2");
     r.quantity = c.quantity;
-    const intake::Line line = intakeReceiptLines(r)[27];
+    const FormLine line = intakeReceiptLines(r)[27];
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].column, 5);
     EXPECT_EQ(line[0].text, std::string("Quantity In:") + c.shown) << c.quantity;

@@ -324,14 +324,9 @@ class ItemDeleteProgram {
     const std::optional<int> printer = config_.printer();
     if (!printer) return false;
     const SUPREC consignor = readConsignor(item);
-    const std::vector<ReceiptLine> lines = returnReceiptLines(
-        {p_.clock.dateText(), p_.clock.timeText(), &config_, &consignor, &item, n});
-    const std::string device = "LPT" + std::to_string(*printer) + ":";
-    std::unique_ptr<OutputChannel> out;
-    frame_.guard(
-        [&] { out = openOutput(device, p_.devices, &s_, OutputMode::Output, p_.dataDir); });
-    for (const ReceiptLine& line : lines) frame_.guard([&] { printReceiptLine(*out, line); });
-    frame_.guard([&] { out->close(); });
+    printForm(frame_, *printer,
+              returnReceiptLines(
+                  {p_.clock.dateText(), p_.clock.timeText(), &config_, &consignor, &item, n}));
     return true;
   }
 

@@ -3,27 +3,17 @@
 // letterhead with the date, time and reference number, the consignor's
 // address, the item, a statement of the return, two signature lines, and a
 // form feed.
-//
-// A line is a list of pieces, each printed from its column (the line is
-// padded with blanks up to the column, as TAB does), so the layout reads
-// like the form: {26, company name} is "at column 26 the company name".
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "platform/output_channel.h"
+#include "inventory/consignment_form.h"
 #include "records/config.h"
 #include "records/inventory_item.h"
 #include "records/supplier.h"
 
 namespace korvu {
-
-struct ReceiptPiece {
-  int column = 1;
-  std::string text;
-};
-using ReceiptLine = std::vector<ReceiptPiece>;
 
 struct ReturnReceipt {
   std::string date;  // DATE$, mm-dd-yyyy
@@ -37,9 +27,6 @@ struct ReturnReceipt {
 inline constexpr std::size_t kReturnReceiptLines = 45;
 
 // The receipt's 45 lines; the last is the form feed (character 12).
-std::vector<ReceiptLine> returnReceiptLines(const ReturnReceipt& receipt);
-
-// One line with its line end.
-void printReceiptLine(OutputChannel& out, const ReceiptLine& line);
+FormLines returnReceiptLines(const ReturnReceipt& receipt);
 
 }  // namespace korvu
