@@ -3,30 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/box_chars.h"
+
 namespace korvu::item_form {
 
 namespace {
-
-// CP437 box characters.
-constexpr char kDoubleHorizontal = '\xCD';
-constexpr char kDoubleVertical = '\xBA';
-constexpr char kDoubleTopLeft = '\xC9';
-constexpr char kDoubleTopRight = '\xBB';
-constexpr char kDoubleBottomLeft = '\xC8';
-constexpr char kDoubleBottomRight = '\xBC';
-constexpr char kDoubleTeeDown = '\xCB';
-constexpr char kDoubleTeeUp = '\xCA';
-constexpr char kDoubleTeeRight = '\xCC';
-constexpr char kDoubleTeeLeft = '\xB9';
-constexpr char kSingleHorizontal = '\xC4';
-constexpr char kSingleVertical = '\xB3';
-constexpr char kSingleTopLeft = '\xDA';
-constexpr char kSingleTopRight = '\xBF';
-constexpr char kSingleBottomLeft = '\xC0';
-constexpr char kSingleBottomRight = '\xD9';
-constexpr char kBannerBlock = '\xDC';
-constexpr char kLowerHalf = '\xDC';
-constexpr char kRightHalf = '\xDE';
 
 // Side help, one topic a row: the panel topic of each field (row - 4,
 // rows above 8 row - 5; the key part 0, the supplier entry panel 19, the
@@ -106,25 +87,25 @@ void printAt(Screen& s, int row, int col, std::string_view text) {
 void paintHeaderBox(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
   s.color(colour, 0);
-  printAt(s, 1, 1, std::string(79, kBannerBlock));
+  printAt(s, 1, 1, std::string(79, box::kLowerHalfBlock));
 
   s.color(7, 0);
   const int left = kHeaderDividers[0];
   const int right = kHeaderDividers[std::size(kHeaderDividers) - 1];
-  std::string top(static_cast<std::size_t>(right - left + 1), kDoubleHorizontal);
+  std::string top(static_cast<std::size_t>(right - left + 1), box::kDoubleHorizontal);
   // The header's bottom edge is also the form frame's top edge.
   std::string bottom = top;
   std::string middle(top.size(), ' ');
   for (const int d : kHeaderDividers) {
     const auto i = static_cast<std::size_t>(d - left);
-    top[i] = kDoubleTeeDown;
-    middle[i] = kDoubleVertical;
-    bottom[i] = kDoubleTeeUp;
+    top[i] = box::kDoubleDownTee;
+    middle[i] = box::kDoubleVertical;
+    bottom[i] = box::kDoubleUpTee;
   }
-  top.front() = kDoubleTopLeft;
-  top.back() = kDoubleTopRight;
-  bottom.front() = kDoubleTeeRight;
-  bottom.back() = kDoubleTeeLeft;
+  top.front() = box::kDoubleTopLeft;
+  top.back() = box::kDoubleTopRight;
+  bottom.front() = box::kDoubleLeftTee;
+  bottom.back() = box::kDoubleRightTee;
   printAt(s, 2, left, top);
   printAt(s, 3, left, middle);
   printAt(s, 4, left, bottom);
@@ -149,26 +130,26 @@ void paintHeaderBox(Screen& s, const Context& c, const HeaderDate& date) {
 void paintFrame(Screen& s) {
   s.color(7, 0);
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    printAt(s, row, kFrameLeft, std::string(1, kDoubleVertical));
-    printAt(s, row, kFrameRight, std::string(1, kDoubleVertical));
+    printAt(s, row, kFrameLeft, std::string(1, box::kDoubleVertical));
+    printAt(s, row, kFrameRight, std::string(1, box::kDoubleVertical));
   }
-  printAt(
-      s, kFrameBottom, kFrameLeft,
-      kDoubleBottomLeft +
-          std::string(static_cast<std::size_t>(kFrameRight - kFrameLeft - 1), kDoubleHorizontal) +
-          kDoubleBottomRight);
+  printAt(s, kFrameBottom, kFrameLeft,
+          box::kDoubleBottomLeft +
+              std::string(static_cast<std::size_t>(kFrameRight - kFrameLeft - 1),
+                          box::kDoubleHorizontal) +
+              box::kDoubleBottomRight);
 }
 
 void paintSupplierPanelFrame(Screen& s, const Context& c) {
   const auto inner = static_cast<std::size_t>(kPanelRight - kPanelLeft - 1);
   s.color(7, 0);
   printAt(s, kPanelTop, kPanelLeft,
-          kSingleTopLeft + std::string(inner, kSingleHorizontal) + kSingleTopRight);
+          box::kTopLeft + std::string(inner, box::kHorizontal) + box::kTopRight);
   for (int row = kPanelTop + 1; row < kPanelBottom; ++row) {
-    printAt(s, row, kPanelLeft, kSingleVertical + std::string(inner, ' ') + kSingleVertical);
+    printAt(s, row, kPanelLeft, box::kVertical + std::string(inner, ' ') + box::kVertical);
   }
   printAt(s, kPanelBottom, kPanelLeft,
-          kSingleBottomLeft + std::string(inner, kSingleHorizontal) + kSingleBottomRight);
+          box::kBottomLeft + std::string(inner, box::kHorizontal) + box::kBottomRight);
   s.color(c.screenColor(), 0);
   int row = kPanelTop + 1;
   for (const char* label : kPanelLabels) printAt(s, row++, kPanelLabelCol, label);
@@ -177,9 +158,9 @@ void paintSupplierPanelFrame(Screen& s, const Context& c) {
 void paintSideHelpBox(Screen& s) {
   s.color(8, 8);
   printAt(s, kHelpBoxTop - 1, kHelpBoxLeft + 1,
-          std::string(static_cast<std::size_t>(kHelpBoxWidth), kLowerHalf));
+          std::string(static_cast<std::size_t>(kHelpBoxWidth), box::kLowerHalfBlock));
   for (int row = kHelpBoxTop; row < kHelpBoxBottom; ++row) {
-    printAt(s, row, kHelpBoxLeft + kHelpBoxWidth, std::string(1, kRightHalf));
+    printAt(s, row, kHelpBoxLeft + kHelpBoxWidth, std::string(1, box::kRightHalfBlock));
   }
   s.color(0, 7);
   for (int row = kHelpBoxTop; row <= kHelpBoxBottom; ++row) {

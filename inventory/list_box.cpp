@@ -3,21 +3,12 @@
 #include <stdexcept>
 
 #include "frame/message_file.h"
+#include "platform/box_chars.h"
 #include "platform/platform.h"
 
 namespace korvu {
 
 namespace {
-
-// Single-line box characters (CP437).
-constexpr char kTopLeft = '\xDA';
-constexpr char kTopRight = '\xBF';
-constexpr char kBottomLeft = '\xC0';
-constexpr char kBottomRight = '\xD9';
-constexpr char kHorizontal = '\xC4';
-constexpr char kVertical = '\xB3';
-constexpr char kTeeLeft = '\xC3';
-constexpr char kTeeRight = '\xB4';
 
 constexpr int kBoxTone = 2000;
 
@@ -27,11 +18,11 @@ class BoxPainter {
 
   void rule(int row, char first, char last) {
     s_.locate(row, left_);
-    s_.print(first + std::string(static_cast<std::size_t>(width_), kHorizontal) + last);
+    s_.print(first + std::string(static_cast<std::size_t>(width_), box::kHorizontal) + last);
   }
   void line(int row, const std::string& text) {
     s_.locate(row, left_);
-    s_.print(kVertical + fitField(text, static_cast<std::size_t>(width_)) + kVertical);
+    s_.print(box::kVertical + fitField(text, static_cast<std::size_t>(width_)) + box::kVertical);
   }
 
  private:
@@ -54,14 +45,14 @@ void LISTBOX(Platform& platform, int background, int top, int left, int count,
   Screen& s = platform.screen;
   s.color(0, background);
   BoxPainter box(s, left, kListBoxWidth);
-  box.rule(top, kTopLeft, kTopRight);
+  box.rule(top, box::kTopLeft, box::kTopRight);
   box.line(top + 1, lines[1]);
-  box.rule(top + 2, kTeeLeft, kTeeRight);
+  box.rule(top + 2, box::kLeftTee, box::kRightTee);
   for (int i = 2; i <= count - 1; ++i) box.line(top + 1 + i, lines[i]);
-  box.rule(top + count + 1, kTeeLeft, kTeeRight);
+  box.rule(top + count + 1, box::kLeftTee, box::kRightTee);
   box.line(top + count + 2, lines[count + 1]);
   box.line(top + count + 3, lines[count + 2]);
-  box.rule(top + count + 4, kBottomLeft, kBottomRight);
+  box.rule(top + count + 4, box::kBottomLeft, box::kBottomRight);
   if (!quiet) platform.sound.tone(kBoxTone, 1);
 }
 
@@ -71,14 +62,14 @@ void FRAMEBOX(Platform& platform, int background, int top, int left, int width, 
   Screen& s = platform.screen;
   s.color(0, background);
   BoxPainter box(s, left, width);
-  box.rule(top, kTopLeft, kTopRight);
+  box.rule(top, box::kTopLeft, box::kTopRight);
   box.line(top + 1, lines[1]);
-  box.rule(top + 2, kTeeLeft, kTeeRight);
+  box.rule(top + 2, box::kLeftTee, box::kRightTee);
   for (int i = 2; i <= count - 2; ++i) box.line(top + 1 + i, lines[i]);
-  box.rule(top + count, kTeeLeft, kTeeRight);
+  box.rule(top + count, box::kLeftTee, box::kRightTee);
   box.line(top + count + 1, lines[count - 1]);
   box.line(top + count + 2, lines[count]);
-  box.rule(top + count + 3, kBottomLeft, kBottomRight);
+  box.rule(top + count + 3, box::kBottomLeft, box::kBottomRight);
   if (!quiet) platform.sound.tone(kBoxTone, 1);
 }
 

@@ -21,6 +21,9 @@ inline constexpr char kDoubleBottomRight = '\xBC';
 inline constexpr char kDoubleHorizontal = '\xCD';
 inline constexpr char kDoubleVertical = '\xBA';
 inline constexpr char kDoubleDownTee = '\xCB';
+inline constexpr char kDoubleUpTee = '\xCA';
+inline constexpr char kDoubleLeftTee = '\xCC';   // the tee on a box's left side
+inline constexpr char kDoubleRightTee = '\xB9';  // the tee on a box's right side
 
 // Blocks (shadows, the banner) and the prompt pointer.
 inline constexpr char kLowerHalfBlock = '\xDC';
