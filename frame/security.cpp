@@ -9,17 +9,21 @@
 namespace korvu {
 
 double SECREC(Frame& frame, long record) {
+  double level = 0;
+  frame.guard([&] { level = securityLevel(frame.platform, record); });
+  return level;
+}
+
+double securityLevel(const Platform& platform, long record) {
   // An absent file is a file of no records: every level counts as 0.
-  ScopedHandler absent(frame, [](const RunError& e) {
-    return e.code() == rterr::kFileNotFound ? Resume::Next : Resume::Trap;
-  });
   std::string text;
-  frame.guard([&] {
-    RecordFile file(frame.platform.data(kSecurityFileName), kSecurityRecordLength,
-                    OpenMode::ReadOnly);
+  try {
+    RecordFile file(platform.data(kSecurityFileName), kSecurityRecordLength, OpenMode::ReadOnly);
     const Bytes b = file.read(record);
     text.assign(b.begin(), b.end());
-  });
+  } catch (const RunError& e) {
+    if (e.code() != rterr::kFileNotFound) throw;
+  }
   for (char& c : text) {
     if (c == '\0') c = ' ';
   }

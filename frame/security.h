@@ -18,6 +18,7 @@ namespace korvu {
 
 struct Context;
 class Frame;
+class Platform;
 
 inline constexpr const char* kSecurityFileName = "KORVUSEC.DTA";
 inline constexpr std::size_t kSecurityRecordLength = 2;
@@ -28,6 +29,9 @@ inline constexpr double kIdleExitSeconds = 30;
 // SECREC: security record `record` as its numeric value (read under the
 // trap).
 double SECREC(Frame& frame, long record);
+// The same read without a frame (the start module); errors other than a
+// missing file are thrown as RunError.
+double securityLevel(const Platform& platform, long record);
 // True when OPERLEVEL's numeric value is not below `level`.
 bool levelAllows(const Context& context, double level);
 

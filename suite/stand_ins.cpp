@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frame/message_file.h"
+#include "frame/message_texts.h"
 #include "frame/passing.h"
+#include "frame/security.h"
 #include "platform/keys.h"
+#include "platform/run_error.h"
 #include "suite/program_list.h"
 #include "suite/sign_on.h"
 #include "suite/stand_in_screen.h"
@@ -18,8 +22,24 @@ bool monochromeSetting() {
   return v && std::strcmp(v, "1") == 0;
 }
 
+// The security file decides who may start a program: the level check every
+// suite menu makes, with message 50 when the operator's level is too low.
+bool mayStart(Platform& p, const Context& c, int number) {
+  if (levelAllows(c, securityLevel(p, number))) return true;
+  std::string text(messageText(kLevelTooLowMessage));
+  try {
+    text = messageRecordText(openMessageFile(p), kLevelTooLowMessage);
+  } catch (const RunError&) {
+    // No message file: the installed text will do.
+  }
+  showStandInMessage(p, text);
+  return false;
+}
+
 // A context with nothing in it: the start module was started plainly.
-bool isEmptyContext(const Context& c) { return c.prgstack[0].empty() && c.opernum.empty(); }
+bool isEmptyContext(const Context& c) {
+  return c.prgstack[0].empty() && c.opernum.empty();
+}
 
 void drawStartMenu(Platform& p, const Context& c) {
   drawStandInScreen(p, c, "Start Menu", "XJ");
@@ -92,7 +112,7 @@ void runStartModule(Platform& p, Context& c) {
       showStandInMessage(p, "SYSXXX:There is no program " + std::to_string(*number));
     } else if (!p.chainer.installed(e->name)) {
       showStandInMessage(p, std::string("SYSXXX:") + e->title + " is not installed");
-    } else {
+    } else if (mayStart(p, c, e->number)) {
       passTo(c, e->name);
     }
   }
@@ -110,8 +130,8 @@ void runSignOn(Platform& p, Context& c) {
   }
   applyOperator(c, *who.op);
   p.screen.locate(10, 10);
-  p.screen.print("Operator " + c.opernum + " " + c.opername + " signed on at level " +
-                 c.operlevel + ".");
+  p.screen.print("Operator " + c.opernum + " " + c.opername + " signed on at level " + c.operlevel +
+                 ".");
   p.screen.locate(12, 10);
   p.screen.print("Press any key for the start menu.");
   waitAnyKey(p);
@@ -137,12 +157,13 @@ void runSetupMenu(Platform& p, Context& c) {
   drawStandInScreen(p, c, "System Set-Up", "KORVU056");
   struct Choice {
     char key;
+    int number;
     const char* program;
     const char* title;
   };
-  static constexpr Choice kChoices[] = {{'1', "KORVU043", "Set Up Customers"},
-                                        {'2', "KORVU045", "Set Up Vendors"},
-                                        {'3', "KORVU044", "Set Up Consignors"}};
+  static constexpr Choice kChoices[] = {{'1', 43, "KORVU043", "Set Up Customers"},
+                                        {'2', 45, "KORVU045", "Set Up Vendors"},
+                                        {'3', 44, "KORVU044", "Set Up Consignors"}};
   Screen& s = p.screen;
   int row = 8;
   for (const Choice& ch : kChoices) {
@@ -167,6 +188,7 @@ void runSetupMenu(Platform& p, Context& c) {
       showStandInMessage(p, std::string("SYSXXX:") + chosen->title + " is not installed");
       continue;
     }
+    if (!mayStart(p, c, chosen->number)) continue;
     // The editor runs one level above this menu and finds KORVU056 below
     // its own name: that is set-up mode.
     try {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/message_texts.h"
 #include "frame/passing.h"
 #include "platform/keys.h"
+#include "platform/record_file.h"
 #include "platform/text_file.h"
 #include "suite/operators.h"
 #include "testing/data_dir.h"
@@ -71,6 +73,34 @@ TEST(StartModule, UnknownAndMissingProgramsStayInTheMenu) {
       << t.dump();
 }
 
+// The security file's level for a program: "20" lets level 20 in, "30"
+// keeps it out with message 50; blank (a fresh installation) lets everyone in.
+TEST(StartModule, ChecksTheOperatorsLevelAgainstTheSecurityFile) {
+  struct Case {
+    const char* record46;
+    bool starts;
+  };
+  for (const Case& tc : {Case{"20", true}, Case{"30", false}, Case{"  ", true}}) {
+    SCOPED_TRACE(tc.record46);
+    DataDir dir;
+    {
+      RecordFile sec(dir / "KORVUSEC.DTA", 2);
+      sec.write(46, std::string_view(tc.record46));
+    }
+    TestPlatform t(dir.path());
+    Context back = startedFromMenu();
+    back.setDepth(0);
+    back.operlevel = "20";
+    t.keys.type("46").key(key::kEnter).key(key::kEsc);
+    const RunOutcome out = runInProcess(t.platform, back, runStartModule);
+    EXPECT_EQ(out.passed.has_value(), tc.starts);
+    if (!tc.starts) {
+      EXPECT_NE(t.row(25).find(std::string(messageText(50)).substr(0, 20)), std::string::npos)
+          << t.dump();
+    }
+  }
+}
+
 TEST(StartModule, ReturningProgramLandsInTheMenuWithItsOperator) {
   DataDir dir;
   TestPlatform t(dir.path());
@@ -95,8 +125,7 @@ struct StandInCase {
 TEST(StandIns, RunOneDeeperAndGoBack) {
   const StandInCase cases[] = {
       {"desk-top", runDeskTop, "XJDESK"},
-      {"not installed",
-       [](Platform& p, Context& c) { runNotInstalled(p, c, "KORVU054"); },
+      {"not installed", [](Platform& p, Context& c) { runNotInstalled(p, c, "KORVU054"); },
        "KORVU054"},
       {"set-up menu", runSetupMenu, "KORVU056"},
   };
