@@ -88,6 +88,7 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       lockCounts_(std::move(other.lockCounts_)),
       ahead_(std::move(other.ahead_)),
       aheadStart_(other.aheadStart_),
+      aheadGeneration_(other.aheadGeneration_),
       lastRead_(other.lastRead_) {
   other.fd_ = -1;
   other.lockCounts_.clear();
@@ -108,6 +109,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     lockCounts_ = std::move(other.lockCounts_);
     ahead_ = std::move(other.ahead_);
     aheadStart_ = other.aheadStart_;
+    aheadGeneration_ = other.aheadGeneration_;
     lastRead_ = other.lastRead_;
     other.fd_ = -1;
     other.lockCounts_.clear();
@@ -203,7 +205,13 @@ Bytes RecordFile::read(long n) const {
     const std::size_t records = std::max<std::size_t>(1, kReadAheadBytes / recordLength_);
     ahead_.resize(records * recordLength_);
     aheadGeneration_ = syncGeneration();
-    ahead_.resize(readAt(ahead_.data(), ahead_.size(), offset));
+    try {
+      ahead_.resize(readAt(ahead_.data(), ahead_.size(), offset));
+    } catch (const RunError&) {
+      // A half-filled window must not serve the retry.
+      dropReadAhead();
+      throw;
+    }
     aheadStart_ = offset;
   }
   const auto from = static_cast<std::size_t>(offset - aheadStart_);

@@ -291,6 +291,52 @@ TEST_F(RecordFileTest, LockOnAnotherFileEndsTheWindow) {
   EXPECT_EQ(text(scan.read(4)).substr(0, 5), "AFTER") << "the unlock is a sync point too";
 }
 
+// A window moved into a file that had one of its own keeps the age of the
+// window moved in: one filled before a lock is not served after it.
+TEST_F(RecordFileTest, MovedWindowKeepsItsAge) {
+  RecordFile w(file, 100);
+  for (long n = 1; n <= 50; ++n) w.write(n, recordText(n));
+  RecordFile messages(dir.path() / "MESSAGES.DTA", 50);
+  RecordFile older(file, 100);
+  older.read(1);
+  older.read(2);  // a window of 2..50, filled before the lock
+  w.write(3, std::string_view("SOLD"));
+  { RecordLock update(messages, 100); }
+  RecordFile scan(file, 100);
+  scan.read(1);
+  scan.read(2);  // a window of its own, filled after the lock
+  scan = std::move(older);
+  EXPECT_EQ(text(scan.read(3)).substr(0, 4), "SOLD");
+}
+
+// A read that fails while filling the window leaves no window behind: the
+// trap's retry reads the record from the file.
+TEST_F(RecordFileTest, FailedWindowFillIsNotServedOnRetry) {
+  class FailOnce : public SysCalls {
+   public:
+    ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override {
+      if (failNext) {
+        failNext = false;
+        errno = EIO;
+        return -1;
+      }
+      return SysCalls::pread(fd, buf, count, offset);
+    }
+    bool failNext = false;
+  };
+  RecordFile w(file, 100);
+  for (long n = 1; n <= 3; ++n) w.write(n, recordText(n));
+  FailOnce sys;
+  RecordFile scan(file, 100, OpenMode::Existing, sys);
+  scan.read(1);
+  scan.read(2);
+  EXPECT_EQ(text(scan.read(3)), recordText(3));  // the window held 2..3
+  w.write(4, recordText(4));
+  sys.failNext = true;
+  EXPECT_EQ(errorOf([&] { scan.read(4); }), rterr::kDeviceIo);
+  EXPECT_EQ(text(scan.read(4)), recordText(4));
+}
+
 /***************************** Fault injection *******************************/
 //
 // One scenario of calls, run with the Nth system call failing for N = 1, 2,
