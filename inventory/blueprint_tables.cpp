@@ -51,10 +51,13 @@ BlueprintPage blueprintPageOf(BlueprintFiles& files, long item) {
     writeZeros(files.itemPages, files.itemPages.count() + 1, item);
   const float entry = BLBREC::decode(files.itemPages.read(item)).value;
   if (entry != 0) {
-    const long page = static_cast<long>(entry);
-    if (entry < 1 || page != entry || page > files.pages.count()) {
+    // The range is checked before the conversion, which is undefined
+    // outside a long.
+    if (entry < 1 || entry != std::floor(entry) ||
+        entry > static_cast<float>(files.pages.count())) {
       return {0, "SYSXXX:Blueprint page " + numberText(entry) + " of this item is missing."};
     }
+    const long page = static_cast<long>(entry);
     const float owner = BLUREC::decode(files.pages.read(page)).itemNumber;
     if (owner != static_cast<float>(item)) {
       return {0, "SYSXXX:Blueprint page " + numberText(page) + " belongs to item " +

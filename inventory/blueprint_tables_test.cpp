@@ -104,6 +104,7 @@ TEST(BlueprintPages, AnEntryThatPointsWrongIsRefused) {
       {5, "SYSXXX:Blueprint page 5 of this item is missing."},
       {1.5f, "SYSXXX:Blueprint page 1.5 of this item is missing."},
       {-1, "SYSXXX:Blueprint page -1 of this item is missing."},
+      {1e30f, "SYSXXX:Blueprint page 1E+30 of this item is missing."},
       {2, "SYSXXX:Blueprint page 2 belongs to item 8."},
   };
   for (const Case& c : cases) {

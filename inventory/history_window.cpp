@@ -318,12 +318,12 @@ void Window::drawBox() {
 std::string Window::rowOf(const IPHREC& e) {
   long vendor = 0;
   if (e.fromPurchaseOrder()) {
-    const long order = static_cast<long>(-e.source);
+    const long order = L::wholeNumber(-e.source);
     Bytes b;
     if (order >= 1) frame_.guard([&] { b = orders_->read(order); });
     vendor = POFREC::decode(b).vendorNumber();
   } else {
-    vendor = static_cast<long>(e.source);
+    vendor = L::wholeNumber(e.source);
   }
   std::string name;
   if (vendor >= 1) {

@@ -1,5 +1,6 @@
 #include "inventory/history_window_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "inventory/date_key.h"
@@ -96,9 +97,14 @@ std::string clipboard(std::size_t count) {
 }
 
 std::string fiveDigits(long n) {
+  if (n <= -100000 || n >= 100000) return "*****";
   std::string digits = std::to_string(n < 0 ? -n : n);
-  if (digits.size() > 5) return "*****";
   return std::string(5 - digits.size(), '0') + digits;
+}
+
+long wholeNumber(float v) {
+  // Clamped before the conversion, which is undefined outside a long.
+  return static_cast<long>(std::clamp(v, -1e9f, 1e9f));
 }
 
 std::string entryText(const IPHREC& e, long vendor, const std::string& vendorName) {
@@ -106,7 +112,7 @@ std::string entryText(const IPHREC& e, long vendor, const std::string& vendorNam
   row += bought(e.purchased);
   row += inStock(e.inStock);
   row += cost(e.unitCost);
-  row += e.fromPurchaseOrder() ? " " + fiveDigits(static_cast<long>(-e.source)) + "  "
+  row += e.fromPurchaseOrder() ? " " + fiveDigits(wholeNumber(-e.source)) + "  "
                                : std::string(" -----  ");
   row += fiveDigits(vendor) + "  ";
   row += vendor == 0 ? std::string(kNameWidth, ' ') : field::fitted(vendorName, kNameWidth);

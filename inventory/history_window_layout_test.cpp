@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace korvu {
@@ -52,6 +53,18 @@ TEST(HistoryWindowLayout, EntryRowFromVendorOrPurchaseOrder) {
   e.source = 0;
   EXPECT_EQ(L::entryText(e, 0, ""),
             "               10.00      4.000       2.50  -----  00000                 ");
+}
+
+// A damaged entry's source far beyond any order or vendor number shows as
+// an overflowed column, never as a wrapped-around number.
+TEST(HistoryWindowLayout, SourceBeyondAnyNumberShowsAsOverflow) {
+  IPHREC e;
+  e.source = -1e30f;
+  EXPECT_EQ(L::entryText(e, 0, "").substr(44, 5), "*****");
+  EXPECT_EQ(L::fiveDigits(L::wholeNumber(1e30f)), "*****");
+  EXPECT_EQ(L::fiveDigits(L::wholeNumber(-1e30f)), "*****");
+  EXPECT_EQ(L::wholeNumber(-7.0f), -7);
+  EXPECT_EQ(L::fiveDigits(std::numeric_limits<long>::min()), "*****");
 }
 
 TEST(HistoryWindowLayout, BoxTextsFillTheInside) {

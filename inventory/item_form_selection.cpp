@@ -1,5 +1,7 @@
 // Row 5 of the item form: the look-up of the typed entry, loading the item
 // into the form, and the checks on the stock key it is given.
+#include <algorithm>
+
 #include "frame/text_functions.h"
 #include "inventory/item_form.h"
 #include "inventory/item_selection.h"
@@ -155,7 +157,10 @@ void ItemForm::showRecord() {
 
   // The supplier and its panel.
   const bool consignor = r.supplierType == "2";
-  const long supplierNumber = static_cast<long>(basic::val(r.supplierNumber));
+  // Clamped before the conversion: a damaged exponent form ("9E99") names no
+  // account instead of overflowing a long.
+  const long supplierNumber =
+      static_cast<long>(std::clamp(basic::val(r.supplierNumber), -1e9, 1e9));
   state_.supplier = consignor ? SupplierKind::Consignor : SupplierKind::Vendor;
   (consignor ? state_.consignorNumber : state_.vendorNumber) = supplierNumber;
   hooks_.supplier.show(*this);

@@ -206,6 +206,18 @@ TEST_F(SelectionTest, LoadingShowsTheRecordsFields) {
   EXPECT_EQ(at(23, 24, 43), "   12.00/   12.00000");
 }
 
+// A damaged supplier number in exponent form loads as it stands, naming no
+// account on file.
+TEST_F(SelectionTest, LoadingADamagedSupplierNumberShowsItAsStored) {
+  INVREC r = testing::savedItem("OAK CHAIR");
+  r.supplierType = "2";
+  r.supplierNumber = "9E99";
+  writeItem(40, r);
+  tp.keys.type("40").key(key::kTab);
+  runForm();
+  EXPECT_EQ(at(16, 24, 27), "9E99") << tp.dump();
+}
+
 TEST(ItemSelectionRules, ZeroAndReservedEntries) {
   EXPECT_TRUE(isZeroItemEntry("00000         "));
   EXPECT_TRUE(isZeroItemEntry("0             "));

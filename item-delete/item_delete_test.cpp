@@ -284,6 +284,20 @@ TEST(ItemDelete, ReceiptQuestionKeys) {
   }
 }
 
+// A damaged consignor number (an exponent form beyond every account) names
+// no account on file: the receipt prints without one.
+TEST(ItemDelete, ReceiptForADamagedConsignorNumberNamesNoAccount) {
+  DeleteRun run;
+  INVREC item = uniqueItem(kStatusInventory, "2");
+  item.supplierNumber = "9E99";
+  run.putItem(kUniqueItem, item);
+  run.script().type("1500").key(kEnter).key('Y').key('Y');
+  ASSERT_TRUE(run.run().inputEnded);
+  EXPECT_EQ(run.message(), "SYS172:Item Has Been Deleted") << run.dump();
+  EXPECT_FALSE(printerOutput(run.dir.path(), 1).empty());
+  EXPECT_EQ(run.item(kUniqueItem).status, kStatusDeleted);
+}
+
 TEST(ItemDelete, NoPrinterSetUpSaysSoAndKeepsTheDelete) {
   DeleteRun run;
   run.setConfig({{225, 1, "0"}});

@@ -41,7 +41,9 @@ double CNFREC::minimumPricePercent() const {
 }
 
 long CNFREC::perpetualLimit() const {
-  return static_cast<long>(basic::fix(basic::val(perpetualLimitText)));
+  // Clamped before the conversion: a limit far beyond any item number (an
+  // exponent form) keeps its side instead of overflowing a long.
+  return static_cast<long>(std::clamp(basic::fix(basic::val(perpetualLimitText)), -1e18, 1e18));
 }
 
 int CNFREC::printerDigitValue() const {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/run_error.h"
+#include "records/inventory_item.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -101,6 +102,23 @@ TEST(ConfigRecord, PrinterDigitAcceptedOnlyAsOneToFour) {
     const CNFREC r = CNFREC::decode(rec, ConfigView::Short);
     EXPECT_EQ(r.printerDigitValue(), c.value) << "digit '" << c.digit << "'";
     EXPECT_EQ(r.printer(), c.printer) << "digit '" << c.digit << "'";
+  }
+}
+
+// A limit written in exponent form beyond any item number still reads as
+// "every item is perpetual" (or none), never as a wrapped-around number.
+TEST(ConfigRecord, PerpetualLimitBeyondAnyItemNumberKeepsItsSide) {
+  struct Case {
+    const char* text;
+    ItemKind kind;
+  };
+  const Case cases[] = {{"1E30 ", ItemKind::Perpetual}, {"-1E30", ItemKind::Unique}};
+  for (const Case& c : cases) {
+    auto rec = sampleRecord();
+    put(rec, 220, c.text);
+    const long limit = CNFREC::decode(rec, ConfigView::Short).perpetualLimit();
+    EXPECT_EQ(itemKind(1, limit), c.kind) << c.text;
+    EXPECT_EQ(itemKind(kMaxItemNumber, limit), c.kind) << c.text;
   }
 }
 

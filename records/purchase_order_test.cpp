@@ -30,6 +30,15 @@ TEST(PurchaseOrder, PayeeFieldGivesTheVendorNumber) {
   EXPECT_EQ(r.encode(), rec);
 }
 
+// A damaged payee in exponent form names a vendor beyond every record,
+// never a wrapped-around (negative) number.
+TEST(PurchaseOrder, PayeeBeyondAnyVendorStaysBeyond) {
+  Bytes rec(POFREC::kLength, ' ');
+  const std::string payee = "V9E99";
+  std::copy(payee.begin(), payee.end(), rec.begin() + 525);
+  EXPECT_GT(POFREC::decode(rec).vendorNumber(), 9999);
+}
+
 TEST(PurchaseOrder, UnwrittenOrderHasVendorZero) {
   const POFREC r = POFREC::decode(Bytes{});
   EXPECT_EQ(r.payee(), "     ");
