@@ -318,12 +318,12 @@ void Window::drawBox() {
 std::string Window::rowOf(const IPHREC& e) {
   long vendor = 0;
   if (e.fromPurchaseOrder()) {
-    const long order = L::wholeNumber(-e.source);
+    const long order = basic::recordNumberOf(-e.source);
     Bytes b;
     if (order >= 1) frame_.guard([&] { b = orders_->read(order); });
     vendor = POFREC::decode(b).vendorNumber();
   } else {
-    vendor = L::wholeNumber(e.source);
+    vendor = basic::recordNumberOf(e.source);
   }
   std::string name;
   if (vendor >= 1) {

@@ -1,6 +1,5 @@
 #include "inventory/history_window_layout.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "inventory/date_key.h"
@@ -102,17 +101,12 @@ std::string fiveDigits(long n) {
   return std::string(5 - digits.size(), '0') + digits;
 }
 
-long wholeNumber(float v) {
-  // Clamped before the conversion, which is undefined outside a long.
-  return static_cast<long>(std::clamp(v, -1e9f, 1e9f));
-}
-
 std::string entryText(const IPHREC& e, long vendor, const std::string& vendorName) {
   std::string row = e.date == 0 ? std::string(10, ' ') : SERIALDATE(e.date);
   row += bought(e.purchased);
   row += inStock(e.inStock);
   row += cost(e.unitCost);
-  row += e.fromPurchaseOrder() ? " " + fiveDigits(wholeNumber(-e.source)) + "  "
+  row += e.fromPurchaseOrder() ? " " + fiveDigits(basic::recordNumberOf(-e.source)) + "  "
                                : std::string(" -----  ");
   row += fiveDigits(vendor) + "  ";
   row += vendor == 0 ? std::string(kNameWidth, ' ') : field::fitted(vendorName, kNameWidth);

@@ -95,8 +95,4 @@ inline std::string noEntry() {
 // n as exactly five digits with leading zeros ("*****" when it has more).
 std::string fiveDigits(long n);
 
-// An entry's source (or another number of the record) as a whole number;
-// a damaged value beyond any record number stays beyond them.
-long wholeNumber(float v);
-
 }  // namespace korvu::history_layout

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/basic_numbers.h"
+
 namespace korvu {
 namespace {
 
@@ -61,9 +63,9 @@ TEST(HistoryWindowLayout, SourceBeyondAnyNumberShowsAsOverflow) {
   IPHREC e;
   e.source = -1e30f;
   EXPECT_EQ(L::entryText(e, 0, "").substr(44, 5), "*****");
-  EXPECT_EQ(L::fiveDigits(L::wholeNumber(1e30f)), "*****");
-  EXPECT_EQ(L::fiveDigits(L::wholeNumber(-1e30f)), "*****");
-  EXPECT_EQ(L::wholeNumber(-7.0f), -7);
+  EXPECT_EQ(L::fiveDigits(basic::recordNumberOf(1e30f)), "*****");
+  EXPECT_EQ(L::fiveDigits(basic::recordNumberOf(-1e30f)), "*****");
+  EXPECT_EQ(basic::recordNumberOf(-7.0f), -7);
   EXPECT_EQ(L::fiveDigits(std::numeric_limits<long>::min()), "*****");
 }
 

@@ -1,6 +1,5 @@
 // Row 5 of the item form: the look-up of the typed entry, loading the item
 // into the form, and the checks on the stock key it is given.
-#include <algorithm>
 
 #include "frame/text_functions.h"
 #include "inventory/item_form.h"
@@ -157,10 +156,7 @@ void ItemForm::showRecord() {
 
   // The supplier and its panel.
   const bool consignor = r.supplierType == "2";
-  // Clamped before the conversion: a damaged exponent form ("9E99") names no
-  // account instead of overflowing a long.
-  const long supplierNumber =
-      static_cast<long>(std::clamp(basic::val(r.supplierNumber), -1e9, 1e9));
+  const long supplierNumber = basic::recordNumberOf(basic::val(r.supplierNumber));
   state_.supplier = consignor ? SupplierKind::Consignor : SupplierKind::Vendor;
   (consignor ? state_.consignorNumber : state_.vendorNumber) = supplierNumber;
   hooks_.supplier.show(*this);

@@ -1,6 +1,5 @@
 #include "item-delete/item_delete.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -310,11 +309,8 @@ class ItemDeleteProgram {
   }
 
   SUPREC readConsignor(const INVREC& item) {
-    // The account number's first four characters, as the item form keeps it;
-    // clamped before the conversion, so a damaged exponent form ("9E99")
-    // names no account instead of overflowing a long.
-    const long number =
-        static_cast<long>(std::clamp(basic::val(item.supplierNumber.substr(0, 4)), -1e9, 1e9));
+    // The account number's first four characters, as the item form keeps it.
+    const long number = basic::recordNumberOf(basic::val(item.supplierNumber.substr(0, 4)));
     SUPREC consignor = SUPREC::decode({});
     if (number >= 1) {
       frame_.guard([&] { consignor = SUPREC::decode(consignors_->read(number)); });

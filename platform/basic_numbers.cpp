@@ -514,4 +514,9 @@ bool holdsOnlyNumber(std::string_view text) {
   return anyDigit;
 }
 
+long recordNumberOf(double x) {
+  if (std::isnan(x)) return 0;
+  return static_cast<long>(fix(std::clamp(x, -1e9, 1e9)));
+}
+
 }  // namespace korvu::basic

@@ -81,6 +81,11 @@ std::int32_t clng(double x);
 // FIX: toward zero.
 double fix(double x);
 
+// A number read from a data file used as a record or account number:
+// toward zero, and clamped to +-1e9 first, so a damaged value ("9E99")
+// stays beyond every record instead of overflowing the conversion.
+long recordNumberOf(double x);
+
 // Numbers typed by an operator, checked before VAL. True when the text is
 // an optional "+" or "-", then digits with at most one ".", at least one
 // digit, then nothing but blanks (" "). So "12", "-1.5", "+.5 " and "7."

@@ -396,3 +396,19 @@ TEST(HoldsOnlyNumber, SignDigitsOnePointTrailingBlanks) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu::basic {
+namespace {
+
+// Record numbers from damaged data stay beyond every record, never
+// overflow the conversion.
+TEST(RecordNumberOf, TowardZeroAndClamped) {
+  const std::pair<double, long> cases[] = {
+      {12, 12}, {12.9, 12}, {-7.5, -7}, {0, 0}, {1e30, 1000000000L}, {-1e30, -1000000000L},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(recordNumberOf(in), out) << in;
+  EXPECT_EQ(recordNumberOf(std::nan("")), 0);
+}
+
+}  // namespace
+}  // namespace korvu::basic

@@ -41,9 +41,8 @@ double CNFREC::minimumPricePercent() const {
 }
 
 long CNFREC::perpetualLimit() const {
-  // Clamped before the conversion: a limit far beyond any item number (an
-  // exponent form) keeps its side instead of overflowing a long.
-  return static_cast<long>(std::clamp(basic::fix(basic::val(perpetualLimitText)), -1e18, 1e18));
+  // A limit far beyond any item number (an exponent form) keeps its side.
+  return basic::recordNumberOf(basic::val(perpetualLimitText));
 }
 
 int CNFREC::printerDigitValue() const {

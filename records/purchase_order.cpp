@@ -56,9 +56,7 @@ std::vector<std::uint8_t> POFREC::encode() const {
 }
 
 long POFREC::vendorNumber() const {
-  // Clamped before the conversion: an exponent form ("9E99") stays beyond
-  // every vendor instead of overflowing a long.
-  return static_cast<long>(std::clamp(basic::val(payee().substr(1, 4)), -1e9, 1e9));
+  return basic::recordNumberOf(basic::val(payee().substr(1, 4)));
 }
 
 }  // namespace korvu
