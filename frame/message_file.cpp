@@ -17,10 +17,4 @@ std::string messageRecordText(const RecordFile& messages, long n) {
   return s;
 }
 
-std::string fitField(std::string_view text, std::size_t width) {
-  std::string s(text.substr(0, width));
-  s.resize(width, ' ');
-  return s;
-}
-
 }  // namespace korvu

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/fixed_text.h"
 #include "platform/record_file.h"
 
 namespace korvu {
@@ -43,8 +44,5 @@ RecordFile openMessageFile(const Platform& platform);
 // Record n as its 50 characters, NUL bytes read as blanks (an unwritten
 // record, or one past the end, is 50 blanks).
 std::string messageRecordText(const RecordFile& messages, long n);
-
-// `text` cut or blank-filled to exactly `width` characters (LSET).
-std::string fitField(std::string_view text, std::size_t width);
 
 }  // namespace korvu

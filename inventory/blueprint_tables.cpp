@@ -147,7 +147,7 @@ class BlueprintEditor {
         screen_(frame.platform.screen),
         watch_(watch),
         item_(item),
-        description_(field::fitted(description, 30)) {}
+        description_(fitField(description, 30)) {}
 
   BlueprintResult run() {
     BlueprintResult result;
@@ -318,7 +318,7 @@ class BlueprintEditor {
       shown = c <= 0 ? std::string(6, ' ') : basic::printUsing("#.####", c / 10000);
     }
     const Spot s = spotOf(current_);
-    put(s.row, s.col, field::fitted(shown, static_cast<std::size_t>(s.width)), 15, 0);
+    put(s.row, s.col, fitField(shown, static_cast<std::size_t>(s.width)), 15, 0);
     return true;
   }
 

@@ -69,7 +69,7 @@ struct TypedDate {
 // high, 16 too low); a two-digit year follows the two-digit-year rule, and
 // a year must give a date key (01-01-1940 to 12-26-2101).
 TypedDate typedDate(std::string_view typed) {
-  const std::string text = field::fitted(typed, 10);
+  const std::string text = fitField(typed, 10);
   if (field::isBlank(text)) return {};
   const double month = basic::val(text.substr(0, 2));
   const double day = basic::val(text.substr(3, 2));

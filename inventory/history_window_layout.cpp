@@ -14,7 +14,7 @@ constexpr char kLine = '\xC4';
 constexpr double kLargest = 99999.99;
 
 std::string inside(std::string_view text) {
-  return field::fitted(text, kInside);
+  return fitField(text, kInside);
 }
 
 // Line characters under columns first..last (screen columns) of a row
@@ -92,7 +92,7 @@ std::string average(double value, double stock) {
 
 std::string clipboard(std::size_t count) {
   if (count == 0) return std::string(15, ' ');
-  return field::fitted("Clipboard:" + std::to_string(count), 15);
+  return fitField("Clipboard:" + std::to_string(count), 15);
 }
 
 std::string fiveDigits(long n) {
@@ -109,8 +109,8 @@ std::string entryText(const IPHREC& e, long vendor, const std::string& vendorNam
   row += e.fromPurchaseOrder() ? " " + fiveDigits(basic::recordNumberOf(-e.source)) + "  "
                                : std::string(" -----  ");
   row += fiveDigits(vendor) + "  ";
-  row += vendor == 0 ? std::string(kNameWidth, ' ') : field::fitted(vendorName, kNameWidth);
-  return field::fitted(row, kEntryWidth);
+  row += vendor == 0 ? std::string(kNameWidth, ' ') : fitField(vendorName, kNameWidth);
+  return fitField(row, kEntryWidth);
 }
 
 }  // namespace korvu::history_layout

@@ -111,7 +111,7 @@ void layFormOver(ItemForm& f, INVREC& r, bool consignment) {
   r.conversion = conversion == 0 ? 1 : conversion;
   r.minimumQuantity = valueAt(s, 14, 24, 28);
   r.maximumQuantity = valueAt(s, 14, 30, 34);
-  const double month = basic::val(field::fitted(r.dateEntered, 2));
+  const double month = basic::val(fitField(r.dateEntered, 2));
   if (month < 1 || month > 12) {
     // mm-dd-yy of today.
     const std::string today = f.platform().clock.dateText();

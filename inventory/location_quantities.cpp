@@ -70,7 +70,7 @@ std::string refusedFileText(int location) {
 }
 
 // `value` in `mask`, or the mask's width of "*" when it does not fit.
-std::string fitted(const char* mask, double value) {
+std::string masked(const char* mask, double value) {
   const std::string text = basic::printUsing(mask, value);
   const std::size_t width = std::string_view(mask).size();
   if (text.size() != width || text.find('%') != std::string::npos) return std::string(width, '*');
@@ -240,8 +240,8 @@ void LocationBox::sum() {
   hideWait();
   s_.color(kBoxFg, kBoxBg);
   printAt(layout::kUnassignedRow, layout::kTextCol,
-          field::fitted(layout::kUnassignedLabel, 10) + "    " +
-              fitted(layout::kUnassignedMask, unassigned_));
+          fitField(layout::kUnassignedLabel, 10) + "    " +
+              masked(layout::kUnassignedMask, unassigned_));
   if (firstRefused != 0) showMessageText(frame_, refusedFileText(firstRefused));
 }
 
@@ -251,9 +251,8 @@ void LocationBox::showPage() {
     std::string text(layout::kInside, ' ');
     if (i <= count()) {
       const std::optional<float> q = quantities_[static_cast<std::size_t>(i - 1)];
-      text = field::fitted(locations_[static_cast<std::size_t>(i - 1)].name, LOCREC::kNameWidth) +
-             " " +
-             (q ? fitted(layout::kQuantityMask, *q)
+      text = fitField(locations_[static_cast<std::size_t>(i - 1)].name, LOCREC::kNameWidth) + " " +
+             (q ? masked(layout::kQuantityMask, *q)
                 : std::string(std::string_view(layout::kQuantityMask).size(), ' '));
     }
     if (j == line_)

@@ -600,13 +600,13 @@ void MatrixGrid::paintColumns() {
   for (int c = 0; c < 3; ++c) {
     const int col = kColumnCol[static_cast<std::size_t>(c)];
     s_.color(kBodyFg, kBodyBg);
-    printAt(kTitlesRow, col, field::fitted(titleOf(c), matrix::kHeadingWidth));
+    printAt(kTitlesRow, col, fitField(titleOf(c), matrix::kHeadingWidth));
     for (int k = 1; k <= matrix::kHeadings; ++k) {
       if (k == sel_[static_cast<std::size_t>(c)])
         s_.color(15, 0);
       else
         s_.color(kBodyFg, kBodyBg);
-      printAt(kFirstHeadingRow + k - 1, col, field::fitted(headingOf(c, k), matrix::kHeadingWidth));
+      printAt(kFirstHeadingRow + k - 1, col, fitField(headingOf(c, k), matrix::kHeadingWidth));
     }
   }
 }
@@ -639,7 +639,7 @@ void MatrixGrid::showCell() {
   const double values[] = {c.onHand, c.committed, static_cast<double>(c.onHand) - c.committed,
                            c.onOrder, c.sold};
   for (int i = 0; i < 5; ++i) printAt(kOnHandRow + i, kValueCol, quantityText(values[i]));
-  printAt(kCommentRow, kValueCol, field::fitted(c.comment, matrix::kCommentWidth));
+  printAt(kCommentRow, kValueCol, fitField(c.comment, matrix::kCommentWidth));
 }
 
 void MatrixGrid::showTotals() {
@@ -699,12 +699,11 @@ std::string MatrixGrid::fieldValue() {
     case Mode::Quantity:
       return quantityText(cell().onHand);
     case Mode::Comments:
-      return field::fitted(cell().comment, matrix::kCommentWidth);
+      return fitField(cell().comment, matrix::kCommentWidth);
     case Mode::LabelId:
-      return field::fitted(headingOf(col_, sel_[static_cast<std::size_t>(col_)]),
-                           matrix::kHeadingWidth);
+      return fitField(headingOf(col_, sel_[static_cast<std::size_t>(col_)]), matrix::kHeadingWidth);
     case Mode::Headings:
-      return field::fitted(titleOf(col_), matrix::kHeadingWidth);
+      return fitField(titleOf(col_), matrix::kHeadingWidth);
   }
   return {};
 }
@@ -777,7 +776,7 @@ void MatrixGrid::commit() {
     if (change != 0 && storeCell(c, onHand, std::nullopt)) total_ += change;
   } else if (mode_ == Mode::Comments) {
     const std::string comment = FNSCRSTR(s_, kCommentRow, kValueCol, kValueCol + kValueWidth - 1);
-    if (comment != field::fitted(cell().comment, matrix::kCommentWidth)) {
+    if (comment != fitField(cell().comment, matrix::kCommentWidth)) {
       storeCell(c, std::nullopt, comment);
     }
   } else {
@@ -834,7 +833,7 @@ void MatrixGrid::printCellLabel() {
   labels_[7] = matrixId();
   for (int c = 0; c < 3; ++c) {
     labels_[static_cast<std::size_t>(8 + c)] =
-        field::fitted(headingOf(c, sel_[static_cast<std::size_t>(c)]), matrix::kHeadingWidth);
+        fitField(headingOf(c, sel_[static_cast<std::size_t>(c)]), matrix::kHeadingWidth);
   }
   if (FNLTRIM(item_.stockKey).empty() || FNLTRIM(item_.description).empty() ||
       basic::val(item_.regularPrice) == 0) {

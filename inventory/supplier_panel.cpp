@@ -150,7 +150,7 @@ void SupplierPanel::show(Kind kind) {
 
 void SupplierPanel::writeNumber() {
   printAt(frame_.platform.screen, kNumberRow, kNumberCol,
-          field::fitted(digits(current()), kNumberShown));
+          fitField(digits(current()), kNumberShown));
 }
 
 void SupplierPanel::blankLines() {

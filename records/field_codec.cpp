@@ -1,5 +1,7 @@
 #include "records/field_codec.h"
 
+#include "platform/fixed_text.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -26,14 +28,8 @@ std::string text(In rec, std::size_t offset, std::size_t width) {
   return s;
 }
 
-std::string fitted(std::string_view value, std::size_t width) {
-  std::string s(value.substr(0, std::min(value.size(), width)));
-  s.resize(width, ' ');
-  return s;
-}
-
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value) {
-  const std::string want = fitted(value, width);
+  const std::string want = fitField(value, width);
   if (text(rec, offset, width) == want) return;
   std::copy(want.begin(), want.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
 }

@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include "platform/fixed_text.h"
 
 namespace korvu::field {
 
@@ -30,8 +31,6 @@ using Out = std::span<std::uint8_t>;
 
 // Text of `width` bytes at `offset`, NULs read as blanks.
 std::string text(In rec, std::size_t offset, std::size_t width);
-// `value` cut or blank-padded to `width` (LSET).
-std::string fitted(std::string_view value, std::size_t width);
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value);
 
 // 16-bit little-endian integer.

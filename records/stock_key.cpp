@@ -12,7 +12,7 @@ std::string defaultStockKey(long itemNumber) {
 }
 
 std::string stockKeyText(std::string_view key) {
-  return field::fitted(key, kStockKeyLength);
+  return fitField(key, kStockKeyLength);
 }
 
 }  // namespace korvu
