@@ -79,15 +79,10 @@ constexpr Field kFields[] = {
     {20, 52, 53, 75, 0, Entry::SupplierLine},
 };
 
-void printAt(Screen& s, int row, int col, std::string_view text) {
-  s.locate(row, col);
-  s.print(text);
-}
-
 void paintHeaderBox(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
   s.color(colour, 0);
-  printAt(s, 1, 1, std::string(79, box::kLowerHalfBlock));
+  s.printAt(1, 1, std::string(79, box::kLowerHalfBlock));
 
   s.color(7, 0);
   const int left = kHeaderDividers[0];
@@ -106,9 +101,9 @@ void paintHeaderBox(Screen& s, const Context& c, const HeaderDate& date) {
   top.back() = box::kDoubleTopRight;
   bottom.front() = box::kDoubleLeftTee;
   bottom.back() = box::kDoubleRightTee;
-  printAt(s, 2, left, top);
-  printAt(s, 3, left, middle);
-  printAt(s, 4, left, bottom);
+  s.printAt(2, left, top);
+  s.printAt(3, left, middle);
+  s.printAt(4, left, bottom);
 
   // The cells between the dividers: 0 on SCRCOLOR, the title box 0 on 7.
   for (std::size_t i = 0; i + 1 < std::size(kHeaderDividers); ++i) {
@@ -116,55 +111,55 @@ void paintHeaderBox(Screen& s, const Context& c, const HeaderDate& date) {
     const int last = kHeaderDividers[i + 1] - 1;
     if (first == kTitleCol) {
       s.color(0, 7);
-      printAt(s, 3, first, kTitle);
+      s.printAt(3, first, kTitle);
     } else {
       s.color(0, colour);
-      printAt(s, 3, first, std::string(static_cast<std::size_t>(last - first + 1), ' '));
+      s.printAt(3, first, std::string(static_cast<std::size_t>(last - first + 1), ' '));
     }
   }
   showFormDate(s, c, date);
   s.color(0, colour);
-  printAt(s, 3, kModuleCol, kModuleText);
+  s.printAt(3, kModuleCol, kModuleText);
 }
 
 void paintFrame(Screen& s) {
   s.color(7, 0);
   for (int row = kFirstRow; row <= kLastRow; ++row) {
-    printAt(s, row, kFrameLeft, std::string(1, box::kDoubleVertical));
-    printAt(s, row, kFrameRight, std::string(1, box::kDoubleVertical));
+    s.printAt(row, kFrameLeft, std::string(1, box::kDoubleVertical));
+    s.printAt(row, kFrameRight, std::string(1, box::kDoubleVertical));
   }
-  printAt(s, kFrameBottom, kFrameLeft,
-          box::kDoubleBottomLeft +
-              std::string(static_cast<std::size_t>(kFrameRight - kFrameLeft - 1),
-                          box::kDoubleHorizontal) +
-              box::kDoubleBottomRight);
+  s.printAt(kFrameBottom, kFrameLeft,
+            box::kDoubleBottomLeft +
+                std::string(static_cast<std::size_t>(kFrameRight - kFrameLeft - 1),
+                            box::kDoubleHorizontal) +
+                box::kDoubleBottomRight);
 }
 
 void paintSupplierPanelFrame(Screen& s, const Context& c) {
   const auto inner = static_cast<std::size_t>(kPanelRight - kPanelLeft - 1);
   s.color(7, 0);
-  printAt(s, kPanelTop, kPanelLeft,
-          box::kTopLeft + std::string(inner, box::kHorizontal) + box::kTopRight);
+  s.printAt(kPanelTop, kPanelLeft,
+            box::kTopLeft + std::string(inner, box::kHorizontal) + box::kTopRight);
   for (int row = kPanelTop + 1; row < kPanelBottom; ++row) {
-    printAt(s, row, kPanelLeft, box::kVertical + std::string(inner, ' ') + box::kVertical);
+    s.printAt(row, kPanelLeft, box::kVertical + std::string(inner, ' ') + box::kVertical);
   }
-  printAt(s, kPanelBottom, kPanelLeft,
-          box::kBottomLeft + std::string(inner, box::kHorizontal) + box::kBottomRight);
+  s.printAt(kPanelBottom, kPanelLeft,
+            box::kBottomLeft + std::string(inner, box::kHorizontal) + box::kBottomRight);
   s.color(c.screenColor(), 0);
   int row = kPanelTop + 1;
-  for (const char* label : kPanelLabels) printAt(s, row++, kPanelLabelCol, label);
+  for (const char* label : kPanelLabels) s.printAt(row++, kPanelLabelCol, label);
 }
 
 void paintSideHelpBox(Screen& s) {
   s.color(8, 8);
-  printAt(s, kHelpBoxTop - 1, kHelpBoxLeft + 1,
-          std::string(static_cast<std::size_t>(kHelpBoxWidth), box::kLowerHalfBlock));
+  s.printAt(kHelpBoxTop - 1, kHelpBoxLeft + 1,
+            std::string(static_cast<std::size_t>(kHelpBoxWidth), box::kLowerHalfBlock));
   for (int row = kHelpBoxTop; row < kHelpBoxBottom; ++row) {
-    printAt(s, row, kHelpBoxLeft + kHelpBoxWidth, std::string(1, box::kRightHalfBlock));
+    s.printAt(row, kHelpBoxLeft + kHelpBoxWidth, std::string(1, box::kRightHalfBlock));
   }
   s.color(0, 7);
   for (int row = kHelpBoxTop; row <= kHelpBoxBottom; ++row) {
-    printAt(s, row, kHelpBoxLeft, std::string(static_cast<std::size_t>(kHelpBoxWidth), ' '));
+    s.printAt(row, kHelpBoxLeft, std::string(static_cast<std::size_t>(kHelpBoxWidth), ' '));
   }
 }
 
@@ -177,11 +172,11 @@ const std::array<std::string_view, 4>& sideHelpLines(int topic) {
 
 void showFormDate(Screen& s, const Context& c, const HeaderDate& date) {
   s.color(0, c.screenColor());
-  printAt(s, 3, kWeekdayCol, date.dayName);
-  printAt(s, 3, kMonthDayCol,
-          std::string(static_cast<std::size_t>(kHeaderDividers[2] - kMonthDayCol), ' '));
-  printAt(s, 3, kMonthDayCol, date.monthDay);
-  printAt(s, 3, kYearCol, date.year);
+  s.printAt(3, kWeekdayCol, date.dayName);
+  s.printAt(3, kMonthDayCol,
+            std::string(static_cast<std::size_t>(kHeaderDividers[2] - kMonthDayCol), ' '));
+  s.printAt(3, kMonthDayCol, date.monthDay);
+  s.printAt(3, kYearCol, date.year);
 }
 
 void showSideHelp(Screen& s, int topic) {
@@ -190,15 +185,15 @@ void showSideHelp(Screen& s, int topic) {
   for (std::string_view line : sideHelpLines(topic)) {
     std::string text(line.substr(0, kHelpTextWidth));
     text.resize(kHelpTextWidth, ' ');
-    printAt(s, row++, kHelpTextCol, text);
+    s.printAt(row++, kHelpTextCol, text);
   }
 }
 
 void drawSeparators(Screen& s, const Context& c) {
   s.color(c.screenColor(), 0);
-  printAt(s, 13, 26, "/  /");
-  printAt(s, 14, 29, "/");
-  for (int row = kFirstSlashRow; row <= kLastRow; ++row) printAt(s, row, kSlashCol, "/");
+  s.printAt(13, 26, "/  /");
+  s.printAt(14, 29, "/");
+  for (int row = kFirstSlashRow; row <= kLastRow; ++row) s.printAt(row, kSlashCol, "/");
 }
 
 void paintForm(Screen& s, const Context& c, const HeaderDate& date) {
@@ -208,13 +203,13 @@ void paintForm(Screen& s, const Context& c, const HeaderDate& date) {
   paintFrame(s);
   s.color(c.screenColor(), 0);
   int row = kFirstRow;
-  for (const char* label : kLabels) printAt(s, row++, kLabelCol, label);
+  for (const char* label : kLabels) s.printAt(row++, kLabelCol, label);
   drawSeparators(s, c);
   s.color(15, 0);
-  printAt(s, kHintRow, kHintCol, kHint);
+  s.printAt(kHintRow, kHintCol, kHint);
   s.color(7, 0);
-  printAt(s, 22, kNoteCol, kNotes[0]);
-  printAt(s, 23, kNoteCol, kNotes[1]);
+  s.printAt(22, kNoteCol, kNotes[0]);
+  s.printAt(23, kNoteCol, kNotes[1]);
   paintSupplierPanelFrame(s, c);
   paintSideHelpBox(s);
 }
