@@ -9,22 +9,15 @@
 
 namespace korvu::field {
 
-namespace {
-
-void check(std::size_t size, std::size_t offset, std::size_t width) {
-  if (offset > size || width > size - offset) {
-    throw std::out_of_range("field at offset " + std::to_string(offset) + ", width " +
-                            std::to_string(width) + " lies outside a record of " +
-                            std::to_string(size) + " bytes");
-  }
+void outsideRecord(std::size_t size, std::size_t offset, std::size_t width) {
+  throw std::out_of_range("field at offset " + std::to_string(offset) + ", width " +
+                          std::to_string(width) + " lies outside a record of " +
+                          std::to_string(size) + " bytes");
 }
 
-}  // namespace
-
 std::string text(In rec, std::size_t offset, std::size_t width) {
-  check(rec.size(), offset, width);
-  std::string s(reinterpret_cast<const char*>(rec.data() + offset), width);
-  std::replace(s.begin(), s.end(), '\0', ' ');
+  std::string s;
+  readText(rec, offset, width, s);
   return s;
 }
 
