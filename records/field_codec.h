@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include "platform/fixed_text.h"
+#include "platform/mbf.h"
 
 namespace korvu::field {
 
@@ -39,14 +40,14 @@ inline void readText(In rec, std::size_t offset, std::size_t width, std::string&
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value);
 
 // 16-bit little-endian integer.
-std::int16_t int16(In rec, std::size_t offset);
+inline std::int16_t int16(In rec, std::size_t offset);
 void putInt16(Out rec, std::size_t offset, std::int16_t value);
 
 // MBF single (4 bytes) and double (8 bytes). Writing a value MBF cannot
 // hold throws RunError 6 (overflow) and leaves the bytes unchanged.
-float single(In rec, std::size_t offset);
+inline float single(In rec, std::size_t offset);
 void putSingle(Out rec, std::size_t offset, float value);
-double dbl(In rec, std::size_t offset);
+inline double dbl(In rec, std::size_t offset);
 void putDouble(Out rec, std::size_t offset, double value);
 
 // True when every byte of the text is a blank or NUL.
@@ -67,6 +68,21 @@ inline std::uint64_t blankNuls(std::uint64_t w) {
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
   const std::uint64_t zero = ~(((w & kLow7) + kLow7) | w | kLow7);
   return w | ((zero >> 7) * 0x20);
+}
+
+inline std::int16_t int16(In rec, std::size_t offset) {
+  check(rec.size(), offset, 2);
+  return static_cast<std::int16_t>(rec[offset] | (rec[offset + 1] << 8));
+}
+
+inline float single(In rec, std::size_t offset) {
+  check(rec.size(), offset, 4);
+  return mbf::toFloat(rec.subspan(offset).first<4>());
+}
+
+inline double dbl(In rec, std::size_t offset) {
+  check(rec.size(), offset, 8);
+  return mbf::toDouble(rec.subspan(offset).first<8>());
 }
 
 inline void readText(In rec, std::size_t offset, std::size_t width, std::string& into) {
