@@ -67,16 +67,21 @@ std::string historyFileName(long account) {
 }
 
 RecordFile openHistory(const std::filesystem::path& dir, long account) {
-  return RecordFile(dataPath(historyFileName(account), dir), CHSREC::kLength);
+  const std::string name = historyFileName(account);
+  // The folder first, then the file inside it: a new history file goes
+  // into the folder as it is named on disk (data copied from DOS media may
+  // have it in lower case).
+  const std::filesystem::path folder = dataPath(kHistoryFolder, dir);
+  return RecordFile(dataPath(name.substr(name.find('/') + 1), folder), CHSREC::kLength);
+}
+
+bool hasHistoryFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dataPath(kHistoryFolder, dir), ec);
 }
 
 void requireHistoryFolder(const std::filesystem::path& dir) {
-  const std::filesystem::path folder = dataPath(kHistoryFolder, dir);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    throw RunError(rterr::kPathNotFound, "the customer history folder " + folder.string() +
-                                             " is missing: customer history cannot be kept");
-  }
+  if (!hasHistoryFolder(dir)) throw RunError(rterr::kPathNotFound, kHistoryFolderMissing);
 }
 
 CHSREC newAccountHeader(std::string_view today) {

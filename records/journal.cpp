@@ -9,6 +9,7 @@
 #include "platform/fixed_text.h"
 #include "platform/mbf.h"
 #include "platform/record_file.h"
+#include "platform/run_error.h"
 #include "records/append.h"
 #include "records/field_codec.h"
 #include "records/numeric_text.h"
@@ -31,6 +32,9 @@ Reference Reference::linked(char type, float number) {
 }
 
 Reference Reference::numbered(char type, int number) {
+  if (number < 0 || number > 9999) {
+    throw RunError(6, "reference number " + std::to_string(number) + " does not fit four digits");
+  }
   char digits[16];
   std::snprintf(digits, sizeof digits, "%04d", number);
   return text(type, digits);

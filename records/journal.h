@@ -56,7 +56,8 @@ struct Reference {
   // reversed-by, "V" reverses, "Z" payables control number).
   static Reference linked(char type, float number);
   // A letter and four digits with leading zeros ("V0012" vendor 12; "A",
-  // "E", "J", "P", "V" on account lines).
+  // "E", "J", "P", "V" on account lines). RunError 6 for a number that
+  // four digits cannot hold.
   static Reference numbered(char type, int number);
   // A letter and four characters ("G" cash register; a digit and a
   // register line number).

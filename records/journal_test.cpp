@@ -44,6 +44,7 @@ TEST(Journal, LineWithABinaryReferenceRoundTrips) {
 
 TEST(Journal, ReferencesAndMarkers) {
   EXPECT_EQ(Reference::numbered('V', 12).rest(), "0012");
+  EXPECT_EQ(testing::errorOf([] { Reference::numbered('V', 12345); }), 6);
   EXPECT_EQ(Reference::text('G', "R7").rest(), "R7  ");
   EXPECT_TRUE(Reference::blank().isBlank());
   const GLAREC h = headerLine("03-07-1991", marker::kCashReceipts, "910307");
@@ -139,7 +140,7 @@ TEST_F(JournalAppend, HeldLockStopsTheTransactionBeforeItsHeader) {
 // while the other holds lock 100; the journal must hold whole transactions
 // only, each process's in its own order.
 TEST_F(JournalAppend, TwoProcessesAppendingAtOnceNeverInterleave) {
-  constexpr int kEach = 40;
+  constexpr int kEach = 300;
   auto run = [&](const char* tag) {
     RecordFile j(dir / kJournalFile, GLAREC::kLength);
     RecordFile m(dir / "KORVUMES.DTA", 50);
