@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "frame/message_file.h"
 #include "platform/data_path.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
@@ -13,8 +14,6 @@
 namespace korvu {
 
 namespace {
-
-constexpr long kUpdateLock = 100;
 
 double figure(const std::string& text, const char* field, long account, long record) {
   const std::string file = account > 0 ? historyFileName(account) : std::string("C<n>.DTA");
@@ -106,7 +105,7 @@ CHSREC balanceForwardHeader(std::string_view today, long nextStart, std::string_
 
 long appendHistoryLine(RecordFile& file, RecordFile& messages, bool network, std::string_view today,
                        CHSREC& line) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   const double charges = line.chargesValue();
   const double payments = line.paymentsValue();
   if (file.count() == 0) file.write(1, newAccountHeader(today).encode());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "frame/message_file.h"
 #include "frame/money.h"
 #include "platform/fixed_text.h"
 #include "platform/mbf.h"
@@ -18,7 +19,6 @@ namespace korvu {
 
 namespace {
 
-constexpr long kUpdateLock = 100;
 constexpr std::size_t kAmountWidth = 10;
 
 }  // namespace
@@ -161,7 +161,7 @@ long appendTransaction(RecordFile& journal, RecordFile& messages, bool network,
   bytes.reserve(lines.size());
   for (const GLAREC& line : lines) bytes.push_back(line.encode());
 
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   long tracer = 0;
   for (const auto& b : bytes) {
     const long n = appendRecord(journal, messages, network, b);
