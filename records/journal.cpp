@@ -162,11 +162,13 @@ long appendTransaction(RecordFile& journal, RecordFile& messages, bool network,
   for (const GLAREC& line : lines) bytes.push_back(line.encode());
 
   RecordLock lock(messages, mesrec::kUpdateLock, network);
+  AppendsTogether together{&journal};
   long tracer = 0;
   for (const auto& b : bytes) {
     const long n = appendRecord(journal, messages, network, b);
     if (tracer == 0) tracer = n;
   }
+  together.done();
   return tracer;
 }
 

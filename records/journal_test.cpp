@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "records/numeric_text.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -126,6 +128,23 @@ TEST_F(JournalAppend, MalformedTransactionsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_THROW(appendTransaction(journal, messages, true, damaged), RecordDamaged);
   EXPECT_EQ(journal.count(), 0);
   EXPECT_FALSE(messages.holds(100));
+}
+
+TEST_F(JournalAppend, FullDiskPartWayLeavesNoHalfTransaction) {
+  const auto first = deposit(5, "1");
+  appendTransaction(journal, messages, true, first);
+  testing::FaultSysCalls sys;
+  RecordFile faulty(dir / kJournalFile, GLAREC::kLength, OpenMode::Random, sys);
+  // The third line's write takes 7 bytes and then the disk is full.
+  sys.failAt(3, ENOSPC, {testing::Call::Write}, 7);
+  EXPECT_EQ(testing::errorOf([&] { appendTransaction(faulty, messages, true, deposit(9, "2")); }),
+            rterr::kDiskFull);
+  EXPECT_TRUE(sys.fired());
+  EXPECT_EQ(journal.count(), 4);
+  EXPECT_EQ(journal.size(), 4 * static_cast<std::int64_t>(GLAREC::kLength));
+  EXPECT_FALSE(messages.holds(100));
+  sys.disarm();
+  EXPECT_EQ(appendTransaction(faulty, messages, true, deposit(9, "2")), 5);
 }
 
 TEST_F(JournalAppend, HeldLockStopsTheTransactionBeforeItsHeader) {

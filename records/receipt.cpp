@@ -214,6 +214,7 @@ long appendReceipt(RecordFile& receipts, RecordFile& items, RecordFile& messages
                    RCPTREC& receipt, std::span<const ITMREC> lines) {
   if (lines.empty()) throw std::invalid_argument("a receipt needs at least one item line");
   RecordLock lock(messages, mesrec::kUpdateLock, network);
+  AppendsTogether together{&items, &receipts};
   long first = 0;
   long last = 0;
   for (const ITMREC& line : lines) {
@@ -222,7 +223,9 @@ long appendReceipt(RecordFile& receipts, RecordFile& items, RecordFile& messages
   }
   receipt.firstLine = static_cast<float>(first);
   receipt.lastLine = static_cast<float>(last);
-  return appendRecord(receipts, messages, network, receipt.encode());
+  const long n = appendRecord(receipts, messages, network, receipt.encode());
+  together.done();
+  return n;
 }
 
 }  // namespace korvu

@@ -99,8 +99,10 @@ long appendReceivable(RecordFile& file, RecordFile& messages, bool network, cons
   head.total = field::centsText(total, kAmountWidth);
   head.count = field::strWhole(count);
   const std::vector<std::uint8_t> bytes = entry.encode();
+  AppendsTogether together{&file};
   const long n = appendRecord(file, messages, network, bytes);
   file.write(1, head.encode());
+  together.done();
   return n;
 }
 
