@@ -127,6 +127,16 @@ TEST(SystemReports, IdleExitOnlyBelowTheLevelOfRecord95) {
   }
 }
 
+TEST(SystemReports, MidnightAtTheMenuShowsTheNewDate) {
+  ReportsRun run;
+  run.tp.clock.set(DateTime{1991, 1, 15, 23, 59, 50, 0});
+  run.script().pause(20).key(key::kTab);
+  ASSERT_TRUE(run.run().inputEnded);
+  EXPECT_EQ(run.span(3, 3, 11), "Wednesday") << run.dump();
+  EXPECT_EQ(run.span(3, 15, 20), "Jan 16");
+  EXPECT_EQ(highlightedRow(run), 13);
+}
+
 TEST(SystemReports, F1ShowsTheChoicesTopicTitledWithItsText) {
   ReportsRun run;
   run.script().keys({key::kDown, key::kDown, key::kDown, key::kF1});
