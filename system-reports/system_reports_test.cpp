@@ -154,6 +154,27 @@ TEST(SystemReports, EnterInTheHelpBoxRunsTheChoice) {
   EXPECT_NE(run.printed().find("System Support Information"), std::string::npos);
 }
 
+TEST(SystemReports, TheColourPanelRedrawsTheBarInTheNewColour) {
+  ReportsRun run;
+  run.script().keys({key::kTab, key::kF3, 'h'});
+  const RunOutcome out = run.run();
+  ASSERT_TRUE(out.inputEnded);
+  EXPECT_EQ(out.context.scrcolor, 9);
+  EXPECT_EQ(run.attr(13, 30), attrOf(0, 9)) << run.dump();
+  EXPECT_EQ(run.attr(7, 30), attrOf(0, 9));
+  EXPECT_EQ(run.span(13, 30, 51), "System Files Functions");
+}
+
+TEST(SystemReports, ThePrinterPanelChoosesWhereTheReportsGo) {
+  ReportsRun run;
+  run.script().keys({key::kF4, '1', '5', key::kDown, key::kDown, key::kDown, key::kEnter});
+  const RunOutcome out = run.run();
+  ASSERT_TRUE(out.inputEnded);
+  EXPECT_EQ(out.context.outdev, "LPT2:");
+  EXPECT_EQ(run.printed(1), "");
+  EXPECT_NE(run.printed(2).find("System Support Information"), std::string::npos);
+}
+
 TEST(SystemReports, MessagesOnPaper) {
   ReportsRun run;
   run.script().keys({key::kDown, key::kDown, key::kEnter});
