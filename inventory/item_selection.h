@@ -43,4 +43,8 @@ struct FoundItem {
 std::optional<FoundItem> lookUpItem(StockKeyIndex& index, const RecordFile& keyFile,
                                     std::string_view entry);
 
+// Item n's key as "KORVUIDK.DTA" holds it (14 characters): record n, or
+// blanks past the end of the file.
+std::string storedStockKey(const RecordFile& keyFile, long n);
+
 }  // namespace korvu
