@@ -417,6 +417,7 @@ void ItemForm::blankForm(int width) {
   for (int row = 13; row <= 23; ++row)
     put(row, 24, std::string(static_cast<std::size_t>(width), ' '));
   item_form::drawSeparators(screen(), frame_.context);
+  item_form::drawNotes(screen());
 }
 
 // ---------------------------------------------------------------------------
