@@ -52,6 +52,12 @@ void ItemForm::selectItem() {
       std::optional<FoundItem> found;
       frame_.guard([&] { found = lookUpItem(*index_, *keyFile_, entry); });
       if (!found) {
+        if (isZeroItemNumber(entry)) {
+          // "000000" is item 0 as much as "0" is.
+          message(16);
+          clearEntry();
+          return;
+        }
         message(19);
         state_.col = 24;
         return;

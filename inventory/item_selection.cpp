@@ -43,6 +43,11 @@ std::optional<long> plainItemNumber(std::string_view entry) {
   return static_cast<long>(v);
 }
 
+bool isZeroItemNumber(std::string_view entry) {
+  const std::string typed = stockKeyText(entry);
+  return basic::holdsOnlyNumber(typed) && basic::val(typed) == 0;
+}
+
 bool isReservedStockKey(std::string_view key) {
   const std::string k = stockKeyText(key);
   return basic::holdsOnlyNumber(k) && basic::val(k) > 0 && k[5] == ' ';

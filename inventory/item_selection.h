@@ -31,6 +31,9 @@ std::string rightJustified(std::string_view text);
 // The entry read as a plain item number: it holds only a number
 // (basic::holdsOnlyNumber) that is a whole number of 1 or more.
 std::optional<long> plainItemNumber(std::string_view entry);
+// The entry holds only a number (basic::holdsOnlyNumber) whose value is 0
+// ("000000", "0.0"): item 0, when no key of that text exists.
+bool isZeroItemNumber(std::string_view entry);
 // A key the operator may not give (see above).
 bool isReservedStockKey(std::string_view key);
 
