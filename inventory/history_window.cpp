@@ -35,11 +35,6 @@ constexpr std::uint8_t kCursorAttr = attrOf(15, 0);
 constexpr std::uint8_t kWindowAttr = attrOf(L::kFg, L::kBg);
 constexpr char kPointerChar = '\x10';
 
-// Date keys fit 16 bits up to 12-26-2101.
-constexpr int kFirstYear = 1940;
-constexpr int kLastYear = 2101;
-constexpr long kLargestKey = 32767;
-
 constexpr const char* kLastItemText = "SYSXXX:Cannot clip the last remaining history item.";
 constexpr const char* kClipboardFullText = "SYSXXX:The clipboard is full.";
 
@@ -67,7 +62,7 @@ struct TypedDate {
 // The date typed as mm-dd-yyyy or mm-dd-yy. Month, day and year are tested
 // in this order and the last failing test decides the message (15 too
 // high, 16 too low); a two-digit year follows the two-digit-year rule, and
-// a year must give a date key (01-01-1940 to 12-26-2101).
+// a year lies from 1980 to 2079.
 TypedDate typedDate(std::string_view typed) {
   const std::string text = fitField(typed, 10);
   if (field::isBlank(text)) return {};
@@ -85,9 +80,9 @@ TypedDate typedDate(std::string_view typed) {
   if (month > 12) d.message = 15;
   if (day < 1) d.message = 16;
   if (day > 31) d.message = 15;
-  if (year < kFirstYear) {
+  if (year < kFirstEnteredYear) {
     d.message = 16;
-  } else if (year > kLastYear || year * 400 + month * 31 + day - 808031 > kLargestKey) {
+  } else if (year > kLastEnteredYear) {
     d.message = 15;
   }
   if (d.message != 0) return d;

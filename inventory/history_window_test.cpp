@@ -180,13 +180,17 @@ TEST(HistoryWindowTyping, TypedFieldsAreStoredOrRefused) {
   };
   const Row before{0, 0, 1, 1, 1, 12, 7};
   const Case kCases[] = {
-      {1, "01152091", "", 28415, before},
+      {1, "01152079", "", 23615, before},
       {1, "031524", "", 1677, before},  // a two-digit year: 03-15-2024
       {1, "011580", "", -15985, before},
+      {1, "011579", "", 23615, before},     // 79: 2079
       {1, "02301990", "", -11939, before},  // the day is only checked against 1..31
-      {1, "12262101", "", 32767, before},   // the last date a key holds
-      {1, "12272101", "SYS115", 1667, before},
-      {1, "01011939", "SYS116", 1667, before},
+      {1, "01011980", "", -15999, before},  // the first year taken
+      {1, "12312079", "", 23972, before},   // the last
+      {1, "01012080", "SYS115", 1667, before},
+      {1, "12262101", "SYS115", 1667, before},
+      {1, "12311979", "SYS116", 1667, before},
+      {1, "01011940", "SYS116", 1667, before},
       {1, "13012000", "SYS115", 1667, before},
       {1, "00152000", "SYS116", 1667, before},
       {1, "01322000", "SYS115", 1667, before},
