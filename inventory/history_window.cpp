@@ -602,8 +602,9 @@ void Window::backspace() {
 }
 
 // Writes the field the cursor is in when something was typed into it.
-// False when the typed value is refused: the message is shown, the field
-// blanked for typing again, and the key's movement does not happen.
+// False when the typed value is refused: the message is shown, the row
+// shows the entry as stored again (typing blanked the field, and in fields
+// 5 and 6 the columns beside it), and the key's movement does not happen.
 bool Window::commit() {
   if (!typed_) return true;
   const L::FieldPlace f = place();
@@ -622,7 +623,8 @@ bool Window::commit() {
   typed_ = false;
   if (refused != 0) {
     showMessage(refused);
-    print(screenRow(), f.first, std::string(static_cast<std::size_t>(f.last - f.first + 1), ' '));
+    drawEntries();
+    drawTotals(totals_);
     col_ = f.first;
     return false;
   }
@@ -655,6 +657,9 @@ bool Window::commit() {
   refresh();
   drawEntries();
   drawTotals(totals_);
+  // An order number of 0 names no order: the column says so, and the
+  // source stays as it was.
+  if (field_ == 5 && value == 0) print(screenRow(), L::kOrderCol - 1, L::kNoOrder);
   return true;
 }
 
