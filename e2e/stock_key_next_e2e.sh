@@ -11,22 +11,7 @@ data="$(mktemp -d)"
 trap 'e2e_cleanup; rm -rf "$data"' EXIT
 "$bin/korvu-init" "$data/store" >/dev/null
 
-# Item 12 as the editor saves one: its texts at their offsets in record 12
-# of the item file (410 bytes a record); the numbers stay zero.
-item_file="$data/store/KORVUINV.DTA"
-put_text() {
-  printf '%s' "$2" | dd of="$item_file" bs=1 seek=$((11 * 410 + $1)) conv=notrunc status=none
-}
-put_text 0 "000"
-put_text 3 "BRASS LAMP                    "
-put_text 93 "EA00000000EA  0"
-put_text 108 "0         "
-put_text 122 "@"
-put_text 153 "SHELF 1                       "
-put_text 303 "11     00 Inventory "
-put_text 333 "10        0         25        "
-put_text 379 "0"
-put_text 390 "0000000000"
+e2e_brass_lamp_item "$data/store"
 
 # Record 12 of the stock-key file (14 bytes a record).
 key_of_12() {
@@ -42,18 +27,6 @@ expect_key() {
   fi
 }
 
-# Waits until the screen no longer shows TEXT.
-wait_gone() {
-  local text="$1" deadline=$((SECONDS + 10))
-  while [ $SECONDS -lt $deadline ]; do
-    if ! e2e_screen | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-  done
-  echo "still showing: $text" >&2
-  e2e_screen >&2 || true
-  return 1
-}
-
 # Enter on the form, Y to "Is Data Correct ?", then Enter (Next).
 save_and_next() {
   e2e_keys Enter
@@ -61,8 +34,8 @@ save_and_next() {
   e2e_keys Y
   e2e_wait "Entry Complete."
   e2e_keys Enter
-  wait_gone "Entry Complete."
-  wait_gone "BRASS LAMP"
+  e2e_wait_gone "Entry Complete."
+  e2e_wait_gone "BRASS LAMP"
 }
 
 e2e_start "$bin" "$data/store" XJ

@@ -309,6 +309,25 @@ TEST(ItemDelete, NoPrinterSetUpSaysSoAndKeepsTheDelete) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(printerOutput(run.dir.path(), n), "") << "LPT" << n;
 }
 
+// Deletes the unique item while another station applies `change` to it
+// as the confirmation waits (one key left); the bytes that station wrote.
+std::vector<std::uint8_t> deleteWhileAnotherStationChanges(
+    DeleteRun& run, const std::function<void(INVREC&)>& change) {
+  run.putItem(kUniqueItem, uniqueItem());
+  std::vector<std::uint8_t> theirs;
+  run.keys.at(1, [&] {
+    INVREC r = run.item(kUniqueItem);
+    change(r);
+    RecordFile other(run.file(kInventoryFile), INVREC::kLength);
+    other.write(kUniqueItem, r.encode());
+    theirs = r.encode();
+  });
+  run.script().type("1500").key(kEnter).key('Y');
+  EXPECT_TRUE(run.run().inputEnded);
+  EXPECT_FALSE(theirs.empty()) << "the other station did not run";
+  return theirs;
+}
+
 // Another station changes the item after it was shown here and before the
 // operator confirms, in what the delete rests on: the fresh read under lock
 // 100 sees it, nothing is written, the operator is told and sees the item
@@ -341,20 +360,7 @@ TEST(ItemDelete, AChangeByAnotherStationIsNotOverwritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeleteRun run;
-    run.putItem(kUniqueItem, uniqueItem());
-    std::vector<std::uint8_t> theirs;
-    // One key left: the program waits at the confirmation.
-    run.keys.at(1, [&] {
-      INVREC r = run.item(kUniqueItem);
-      c.change(r);
-      RecordFile other(run.file(kInventoryFile), INVREC::kLength);
-      other.write(kUniqueItem, r.encode());
-      theirs = r.encode();
-    });
-    run.script().type("1500").key(kEnter).key('Y');
-    ASSERT_TRUE(run.run().inputEnded);
-
-    ASSERT_FALSE(theirs.empty()) << "the other station did not run";
+    const auto theirs = deleteWhileAnotherStationChanges(run, c.change);
     EXPECT_EQ(run.itemBytes(kUniqueItem), theirs);
     EXPECT_EQ(run.message(), "SYSXXX:Item Changed by Another Station - Try Again") << run.dump();
     EXPECT_EQ(run.span(16, 16, 25), c.statusRow);
@@ -377,19 +383,7 @@ TEST(ItemDelete, AnUnrelatedChangeByAnotherStationStaysAndTheDeleteGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeleteRun run;
-    run.putItem(kUniqueItem, uniqueItem());
-    std::vector<std::uint8_t> theirs;
-    run.keys.at(1, [&] {
-      INVREC r = run.item(kUniqueItem);
-      c.change(r);
-      RecordFile other(run.file(kInventoryFile), INVREC::kLength);
-      other.write(kUniqueItem, r.encode());
-      theirs = r.encode();
-    });
-    run.script().type("1500").key(kEnter).key('Y');
-    ASSERT_TRUE(run.run().inputEnded);
-
-    ASSERT_FALSE(theirs.empty()) << "the other station did not run";
+    const auto theirs = deleteWhileAnotherStationChanges(run, c.change);
     const auto after = run.itemBytes(kUniqueItem);
     EXPECT_EQ(std::string(after.begin() + 313, after.begin() + 323), "* DELETED ");
     EXPECT_EQ(onHandBytes(after), kMbfZero);
