@@ -278,7 +278,10 @@ TEST_F(WindowsTest, AnotherEntryOnRow5IsRefused) {
       {key::kF3, "Please Select Item Before Editing Purchase History."},
       {key::kF9, "Please Select Item Before Using Blueprint Option."},
   };
-  for (const auto& [k, text] : cases) {
+  for (const auto& c : cases) {
+    // Plain names: clang 14's lambdas cannot capture structured bindings.
+    const int k = c.first;
+    const std::string text = c.second;
     SCOPED_TRACE(text);
     const RunOutcome out = drive([&](ItemForm& f) {
       select(f, "12");
