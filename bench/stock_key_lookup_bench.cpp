@@ -16,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "platform/record_file.h"
 #include "platform/screen.h"
 #include "platform/sys_calls.h"
+#include "stock_keys.h"
 
 #ifdef KORVU_BENCH_SQLITE
 #include <sqlite3.h>
@@ -37,31 +37,6 @@ constexpr std::size_t kLookupsPerRound = 20000;
 
 using Clock = std::chrono::steady_clock;
 
-// `count` distinct 14-character keys (4 to 14 characters used), shuffled.
-std::vector<std::string> makeKeys(std::size_t count) {
-  std::mt19937 rng(1991);
-  static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
-  std::set<std::string> drawn;
-  while (drawn.size() < count) {
-    std::string k(14, ' ');
-    const std::size_t length = 4 + rng() % 11;
-    for (std::size_t i = 0; i < length; ++i) k[i] = alphabet[rng() % (sizeof alphabet - 1)];
-    drawn.insert(k);
-  }
-  std::vector<std::string> out(drawn.begin(), drawn.end());
-  std::shuffle(out.begin(), out.end(), rng);
-  return out;
-}
-
-std::filesystem::path freshDir(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("korvu-bench-" + name + "-" + std::to_string(std::random_device{}()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 // The system calls of the index, counting the bytes its reads ask for.
 class CountingReads : public SysCalls {
  public:
@@ -74,7 +49,7 @@ class CountingReads : public SysCalls {
 
 struct DiskIndex {
   explicit DiskIndex(const std::vector<std::string>& keys)
-      : dir(freshDir("lookup")),
+      : dir(bench::freshBenchDir("lookup")),
         messages(dir / "KORVUMES.DTA", 50),
         index(dir, messages, false, screen, sys) {
     index.SKXOPEN();
@@ -101,7 +76,7 @@ struct DiskIndex {
 // The keys as the primary key of a WITHOUT ROWID table in a file, without
 // fsync (the index does not sync either).
 struct SqliteTable {
-  explicit SqliteTable(const std::vector<std::string>& keys) : dir(freshDir("sqlite")) {
+  explicit SqliteTable(const std::vector<std::string>& keys) : dir(bench::freshBenchDir("sqlite")) {
     sqlite3_open((dir / "stock.db").c_str(), &db);
     exec("PRAGMA synchronous=OFF");
     exec("PRAGMA journal_mode=WAL");
@@ -158,7 +133,7 @@ double timeRound(Table& table, const std::vector<std::string>& keys,
 }
 
 void compareAt(std::size_t count) {
-  const std::vector<std::string> keys = makeKeys(count);
+  const std::vector<std::string> keys = bench::makeStockKeys(count);
   std::vector<std::size_t> order(kLookupsPerRound);
   std::mt19937 rng(2024);
   for (std::size_t& n : order) n = rng() % count;

@@ -12,24 +12,10 @@ trap 'e2e_cleanup; rm -rf "$data"' EXIT
 store="$data/store"
 "$bin/korvu-init" "$store" >/dev/null
 
-# Item 12 with 3 on hand: its texts at their offsets in record 12 of the
-# item file (410 bytes a record), on hand the MBF double 3 at offset 191.
-item_file="$store/KORVUINV.DTA"
-put_text() {
-  printf '%s' "$2" | dd of="$item_file" bs=1 seek=$((11 * 410 + $1)) conv=notrunc status=none
-}
-put_text 0 "000"
-put_text 3 "BRASS LAMP                    "
-put_text 93 "EA00000000EA  0"
-put_text 108 "0         "
-put_text 122 "@"
-put_text 153 "SHELF 1                       "
-put_text 303 "11     00 Inventory "
-put_text 333 "10        0         25        "
-put_text 379 "0"
-put_text 390 "0000000000"
+# Item 12, BRASS LAMP, with 3 on hand (the MBF double 3 at offset 191).
+e2e_brass_lamp_item "$store"
 printf '\000\000\000\000\000\000\100\202' |
-  dd of="$item_file" bs=1 seek=$((11 * 410 + 191)) conv=notrunc status=none
+  dd of="$store/KORVUINV.DTA" bs=1 seek=$((11 * 410 + 191)) conv=notrunc status=none
 
 # Each label: one line into LABELS.TXT, then a pause of three seconds.
 printf 'LABELS.TXT<PRINTER>\r\nLABEL <DESC>\r\n3 <PAUSE>\r\n' >"$store/KORVUBAR.DTA"
@@ -53,15 +39,7 @@ fi
 e2e_keys Escape
 
 # The run ends after label 1: the message line is cleared.
-deadline=$((SECONDS + 10))
-while e2e_screen | grep -qF "SYSXXX:Printing #"; do
-  if [ $SECONDS -ge $deadline ]; then
-    echo "the labels did not stop:" >&2
-    e2e_screen >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+e2e_wait_gone "SYSXXX:Printing #"
 labels="$(grep -c '^LABEL BRASS LAMP' "$store/LABELS.TXT" || true)"
 if [ "$labels" != 1 ]; then
   echo "expected one label after Esc during the first, found $labels:" >&2
