@@ -5,7 +5,7 @@
 // `cat FILE` started with an argument vector (no shell), output to
 // /dev/null, as the product starts outside programs.
 //
-// The three are timed alternately over several rounds from the system's
+// The three are timed alternately over fifteen rounds from the system's
 // file cache; the figures are medians of the rounds and the ratios are
 // taken against `cat` of the same run (the goal for scan plus decode: 2x).
 #include <fcntl.h>
@@ -31,7 +31,7 @@ extern char** environ;
 namespace {
 
 constexpr long kRecords = 99'998;
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 
 using Clock = std::chrono::steady_clock;
 
