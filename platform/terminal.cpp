@@ -75,6 +75,9 @@ struct CrashRestore {
 };
 CrashRestore gCrash;
 
+// The signals of a crash: the restore runs on them, on any thread.
+constexpr std::array<int, 5> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
 // Room for the crash handler to run on when the crash is a stack overflow.
 alignas(16) char gAltStack[64 * 1024];
 
@@ -332,10 +335,12 @@ class CursesDisplay final : public Display {
     followed_ = screen;
     stop_ = false;
     pending_ = true;  // the first picture
-    // Signals go to the program's thread, whose key wait they end.
+    // Signals go to the program's thread, whose key wait they end; a
+    // crash on the drawing thread still runs the crash restore.
     sigset_t all;
     sigset_t before;
     ::sigfillset(&all);
+    for (int sig : kCrashSignals) ::sigdelset(&all, sig);
     ::pthread_sigmask(SIG_SETMASK, &all, &before);
     thread_ = std::thread([this] { followLoop(); });
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -609,7 +614,7 @@ void installTerminalSignalHandlers() {
   crash.sa_handler = onCrashSignal;
   ::sigemptyset(&crash.sa_mask);
   crash.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &crash, nullptr);
+  for (int sig : kCrashSignals) ::sigaction(sig, &crash, nullptr);
 }
 
 }  // namespace korvu
