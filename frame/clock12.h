@@ -34,6 +34,11 @@ struct ClockCells {
 };
 ClockCells clockCells(int hour, int minute, int second);
 
+// Prints the clock for `now` in 0 on `colour`: the time from (row, col)
+// and the suffix from col + 9. The cursor and the current colour are put
+// back, since every clock runs from inside another routine's key loop.
+void printClock(Screen& screen, int row, int col, int colour, const DateTime& now);
+
 void CLOCK12(Platform& platform, const Context& context, DayWatch& watch);
 
 class Frame;
