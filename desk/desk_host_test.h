@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,25 @@ struct DeskHost {
   DeskAccessories desk;
   Snapshot last;
 };
+
+// A text blank-filled or cut to a note pad record's 30 characters.
+inline std::string field30(std::string text) {
+  text.resize(30, ' ');
+  return text;
+}
+
+// A note pad file laid out by hand: records 1 to 384 blank, then `records`
+// (record 385 and beyond extend it).
+inline void writeNotes(const std::filesystem::path& path,
+                       const std::map<long, std::string>& records) {
+  std::string bytes(384 * 30, ' ');
+  for (const auto& [n, text] : records) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * 30;
+    if (bytes.size() < at + 30) bytes.resize(at + 30, ' ');
+    bytes.replace(at, 30, field30(text));
+  }
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 // The cells of page 0 that differ between two snapshots, as "row,col" for
 // failure messages.

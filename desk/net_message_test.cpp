@@ -12,14 +12,11 @@ namespace {
 
 using testing::DeskHost;
 using testing::differences;
+using testing::field30;
+using testing::writeNotes;
 
 void enable(const DeskHost& host, const std::string& flag = "IBM") {
   std::ofstream(host.dir() / kNetworkFlagFile, std::ios::binary) << flag;
-}
-
-std::string field30(std::string text) {
-  text.resize(30, ' ');
-  return text;
 }
 
 TEST(NetworkMessage, NotSentWithoutTheFlag) {

@@ -14,32 +14,18 @@ namespace {
 
 using testing::DeskHost;
 using testing::differences;
+using testing::field30;
 using testing::fileBytes;
 using testing::writeBytes;
+using testing::writeNotes;
 
 const std::string kBlank30(30, ' ');
-
-std::string field30(std::string text) {
-  text.resize(30, ' ');
-  return text;
-}
 
 // Record n (30 bytes) of the file at `path`.
 std::string noteRecord(const std::filesystem::path& path, long n) {
   const std::string bytes = fileBytes(path);
   const std::size_t at = static_cast<std::size_t>(n - 1) * 30;
   return at + 30 <= bytes.size() ? bytes.substr(at, 30) : std::string();
-}
-
-// A note file laid out by hand: records 1 to 384 blank, then `records`.
-void writeNotes(const std::filesystem::path& path, const std::map<long, std::string>& records) {
-  std::string bytes(384 * 30, ' ');
-  for (const auto& [n, text] : records) {
-    const std::size_t at = static_cast<std::size_t>(n - 1) * 30;
-    if (bytes.size() < at + 30) bytes.resize(at + 30, ' ');
-    bytes.replace(at, 30, field30(text));
-  }
-  writeBytes(path, bytes);
 }
 
 std::filesystem::path notes(const DeskHost& host) {

@@ -12,20 +12,10 @@ namespace korvu {
 namespace {
 
 using testing::DeskHost;
+using testing::field30;
 using testing::fileBytes;
 using testing::printerOutput;
-
-std::string field30(std::string text) {
-  text.resize(30, ' ');
-  return text;
-}
-
-void writeNotes(const std::filesystem::path& path, const std::map<long, std::string>& records) {
-  std::string bytes(385 * 30, ' ');
-  for (const auto& [n, text] : records)
-    bytes.replace(static_cast<std::size_t>(n - 1) * 30, 30, field30(text));
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+using testing::writeNotes;
 
 // The configuration's printer digit (offset 225 of record 1).
 void setPrinterDigit(const DeskHost& host, char digit) {
@@ -87,15 +77,13 @@ TEST(NotePrint, AFullPageEndsAtLine55AndTheNextHasItsHeading) {
   DeskHost host;
   setPrinterDigit(host, '0');
   std::map<long, std::string> records;
-  // Seven pads of six lines: 7 lines each with the empty line after.
+  // Eight pads of six lines: 7 lines each with the empty line after.
   for (int pad = 1; pad <= 8; ++pad) {
     for (int i = 1; i <= 6; ++i) records[8L * pad - 7 + i] = "pad " + std::to_string(pad);
   }
   writeNotes(host.dir() / "KORVUN01.DTA", records);
   host.keys().key(key::kF9).key(key::kEsc);
   host.desk.NOTEPAD();
-  std::string pad;
-  for (int i = 0; i < 6; ++i) pad += textLine("pad %");
   std::string expected = kHeading;
   for (int p = 1; p <= 7; ++p) {
     for (int i = 0; i < 6; ++i) expected += textLine("pad " + std::to_string(p));
