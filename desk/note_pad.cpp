@@ -260,8 +260,10 @@ class NotePad {
     std::unique_ptr<OutputChannel> out;
     frame.guard(
         [&] { out = openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir); });
-    printNotePads(frame, *out, *file_, frame.context.opername);
-    frame.guard([&] { out->close(); });
+    if (out) {
+      printNotePads(frame, *out, *file_, frame.context.opername);
+      frame.guard([&] { out->close(); });
+    }
     s_.color(0, bg_);
     s_.printAt(top_ + kKeyLineRow, left_ + 1, "Esc=Exit");
     d_.tone(kShowHz, kShowTicks);

@@ -199,6 +199,54 @@ TEST(NotePad, InsertPushesTheLineRightAndDropsItsLastCharacter) {
   EXPECT_EQ(noteRecord(notes(over), 3), kBlank30);
 }
 
+TEST(NotePad, CursorKeysWrapOverTheSixLines) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    long record;  // where the "#" typed after the keys lands
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Up from the first line", {key::kUp}, 7, "#"},
+      {"Down keeps the column", {key::kRight, key::kRight, key::kDown}, 3, "  #"},
+      {"Left at the margin", {key::kLeft}, 7, "#"},
+      {"Right at the last column", {key::kEnd, key::kRight}, 3, "#"},
+      {"Tab", {key::kRight, key::kTab}, 3, "#"},
+      {"Shift+Tab", {key::kShiftTab}, 7, "#"},
+      {"End", {key::kEnd}, 2, std::string(29, ' ') + "#"},
+      {"typing past the last column", {key::kEnd, 'z'}, 3, "#"},
+  };
+  for (const Case& c : cases) {
+    DeskHost host;
+    for (int k : c.keys) host.keys().key(k);
+    host.keys().type("#").key(key::kEnter);
+    host.desk.NOTEPAD();
+    EXPECT_EQ(noteRecord(notes(host), c.record), field30(c.text)) << c.what;
+  }
+}
+
+TEST(NotePad, DeletingKeys) {
+  struct Case {
+    const char* what;
+    std::vector<int> keys;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"Del pulls the rest left", {key::kRight, key::kDel}, "acdef"},
+      {"Ctrl+End blanks to the end", {key::kRight, key::kRight, key::kCtrlEnd}, "ab"},
+      {"Backspace blanks the cell before", {key::kRight, key::kRight, key::kBackspace}, "a cdef"},
+      {"Backspace at the margin does nothing", {key::kBackspace}, "abcdef"},
+  };
+  for (const Case& c : cases) {
+    DeskHost host;
+    writeNotes(notes(host), {{2, "abcdef"}});
+    for (int k : c.keys) host.keys().key(k);
+    host.keys().key(key::kEnter);
+    host.desk.NOTEPAD();
+    EXPECT_EQ(noteRecord(notes(host), 2), field30(c.line)) << c.what;
+  }
+}
+
 TEST(NotePad, TheEighthRecordIsNeverWritten) {
   DeskHost host;
   writeNotes(notes(host), {{8, "EIGHTH"}});
