@@ -52,6 +52,7 @@ class Calculator {
   // -- Opening and leaving ---------------------------------------------
 
   void open() {
+    d_.setCovered([this](int r, int c) { return covers(r, c); });
     forceNumLock();
     drawFace(s_);
     if (st_.pending == '\0') st_.pending = 'C';
@@ -100,6 +101,24 @@ class Calculator {
     savedNum_ = kb.flags() & lockflag::kNum;
     kb.setFlags(kb.flags() | lockflag::kNum);
     numLockForced_ = true;
+  }
+
+  // The face and its shadow, and the tape and the help panel while shown.
+  bool covers(int r, int c) const {
+    if (r < 2 || r > 23) return false;
+    if (c >= 24 && c <= 57) return true;
+    if (st_.tapeFlag == kShown && c >= kTapeFirstCol && c <= kTapeLastCol && r >= tapeTopRow()) {
+      return true;
+    }
+    return st_.helpFlag == kShown && c >= kHelpFirstCol && c <= kHelpLastCol;
+  }
+
+  // The row of the tape's top shadow: above its first drawn line (24: none).
+  int tapeTopRow() const {
+    for (int i = 2; i <= kTapeLines; ++i) {
+      if (st_.tape[static_cast<std::size_t>(i - 1)].size() == kTapeWidth) return i;
+    }
+    return 24;
   }
 
   // -- Keys ------------------------------------------------------------

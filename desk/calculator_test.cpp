@@ -207,5 +207,27 @@ TEST(Calculator, HidingTheTapeOrHelpPutsBackTheScreenAsItIsNow) {
   }
 }
 
+// Issue 17: the accessories' clock rewrote only the minutes and seconds,
+// so across 12:59:59 -> 1:00:00 the hour stood still and the digits landed
+// one column off. The whole clock is drawn now, except where the face (or
+// the tape) stands over it.
+TEST(Calculator, TheCallersClockRunsOnBesideTheFace) {
+  DeskHost host(testing::deskContext(), DateTime{2026, 12, 27, 12, 59, 58, 0});
+  host.keys().pause(3).key(key::kEsc);
+  host.desk.DESKCALC();
+  EXPECT_EQ(host.lastShown(3, 55, 57), "\xCD\xBB\xDE");  // the face's corner and shadow
+  EXPECT_EQ(host.lastShown(3, 58, 66), "00:00  pm");     // " 1:00:00  pm" from column 55
+  EXPECT_EQ(host.lastAttr(3, 58), attrOf(0, 3));
+
+  // A full tape stands over the clock's row: the clock leaves it alone.
+  DeskHost full(testing::deskContext(), DateTime{2026, 12, 27, 12, 59, 58, 0});
+  full.keys().key('P');
+  for (int i = 0; i < 6; ++i) full.keys().type("1+2=");
+  full.keys().pause(3).key(key::kEsc);
+  full.desk.DESKCALC();
+  EXPECT_EQ(full.lastShown(3, 59, 78), full.desk.calculator().tape[1]);
+  EXPECT_EQ(full.lastShown(3, 58, 58), "0");
+}
+
 }  // namespace
 }  // namespace korvu

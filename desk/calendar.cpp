@@ -68,6 +68,10 @@ class Calendar {
   explicit Calendar(DeskSession& session) : d_(session), s_(session.screen) {}
 
   void run() {
+    // The box and its shadow.
+    d_.setCovered([](int r, int c) {
+      return r >= kTop - 1 && r <= kBottom && c >= kLeft && c <= kRight + 1;
+    });
     today();
     drawBox();
     drawMonth();

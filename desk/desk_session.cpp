@@ -34,7 +34,8 @@ void DeskSession::restore() {
 }
 
 std::uint8_t DeskSession::statusLine(bool calculator) {
-  return STATLINE(platform, colour(), places_, frame.context.locktext, calculator, watch_);
+  return STATLINE(platform, colour(), places_, frame.context.locktext, calculator, watch_,
+                  covered_);
 }
 
 int DeskSession::waitKey(bool calculator) {

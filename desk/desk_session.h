@@ -39,6 +39,8 @@ class DeskSession {
   // The next key; STATLINE runs while none is pending.
   int waitKey(bool calculator);
   void tone(int hz, double ticks) { platform.sound.tone(hz, ticks); }
+  // The cells the accessory shows now, which STATLINE leaves to it.
+  void setCovered(CellTest covered) { covered_ = std::move(covered); }
   // Puts back the screen now (SAVEWIN restore); the end of the call then
   // does not do it again.
   void restore();
@@ -48,6 +50,7 @@ class DeskSession {
   StatusPlaces places_;
   WindowBuffer& window_;
   WindowRect rect_;
+  CellTest covered_;
   bool restored_ = false;
   int row_, col_, fg_, bg_;
   bool cursorVisible_;

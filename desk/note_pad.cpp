@@ -34,6 +34,13 @@ class NotePad {
       : d_(session), s_(session.screen), mem_(memory), broadcast_(broadcast) {}
 
   void run() {
+    // The pads over their four places, and the help box while shown.
+    d_.setCovered([this](int r, int c) {
+      if (r >= kFirstTop && r <= kLastTop + 12 && c >= kFirstLeft && c <= kLastLeft + 31)
+        return true;
+      return mem_.helpFlag == 1 && r >= kHelpTop && r <= kHelpBottom && c >= kHelpLeft &&
+             c <= kHelpRight;
+    });
     Frame& frame = d_.frame;
     const std::string name = notefile::fileName(frame.context.opernum);
     frame.guard([&] { file_.emplace(d_.platform.data(name)); });

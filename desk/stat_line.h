@@ -4,7 +4,8 @@
 //
 // The clock is drawn whole (hour, minutes, seconds and suffix) where the
 // caller shows it, as the caller's own clock draws it, so a change of hour
-// shows too. A change of date raises the caller's new-day flag (DayWatch);
+// shows too; the cells the open accessory covers (`covered`) are left to
+// it. A change of date raises the caller's new-day flag (DayWatch);
 // the accessory goes on waiting and the caller's main key loop starts the
 // new day when control returns to it. A place of row or column 0 shows
 // nothing there.
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/clock12.h"
 #include "frame/context.h"
 #include "frame/day_watch.h"
 #include "platform/platform.h"
@@ -35,6 +37,6 @@ inline constexpr int kNumCapCol = 27;
 // Returns the keyboard flags byte (bit 7 Insert, 6 Caps, 5 Num, 4 Scroll).
 std::uint8_t STATLINE(Platform& platform, int colour, const StatusPlaces& places,
                       const std::array<std::string, Context::kLockTexts>& locktext, bool calculator,
-                      DayWatch& watch);
+                      DayWatch& watch, const CellTest& covered = {});
 
 }  // namespace korvu

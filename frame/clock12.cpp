@@ -25,12 +25,23 @@ ClockCells clockCells(int hour, int minute, int second) {
   return {basic::strSingle(static_cast<float>(h)) + mmss, suffix};
 }
 
-void printClock(Screen& s, int row, int col, int colour, const DateTime& now) {
+void printClock(Screen& s, int row, int col, int colour, const DateTime& now,
+                const CellTest& hidden) {
   const int curRow = s.row(), curCol = s.col(), fg = s.foreground(), bg = s.background();
   s.color(0, colour);
   const ClockCells cells = clockCells(now.hour, now.minute, now.second);
-  s.printAt(row, col, cells.time);
-  s.printAt(row, col + (kSuffixCol - kTimeCol), cells.suffix);
+  // The suffix stands over the time's last blank when the hour has two digits.
+  std::string text = cells.time;
+  text.resize(kSuffixCol - kTimeCol, ' ');
+  text += cells.suffix;
+  if (!hidden) {
+    s.printAt(row, col, text);
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int c = col + static_cast<int>(i);
+      if (c <= Screen::kCols && !hidden(row, c)) s.printAt(row, c, std::string(1, text[i]));
+    }
+  }
   s.color(fg, bg);
   s.locate(curRow, curCol);
 }
