@@ -253,6 +253,25 @@ void RecordFile::write(long n, std::string_view data) {
                                          data.size()));
 }
 
+void RecordFile::flush() {
+  checkOpen();
+  while (sys_->fsync(fd_) != 0) {
+    if (errno == EINTR) continue;
+    throwSysError(errno, SysOp::Write, path_.string());
+  }
+}
+
+void RecordFile::truncate(long records) {
+  checkOpen();
+  dropReadAhead();
+  if (readOnly_) throw RunError(rterr::kBadFileMode, "file opened read-only: " + path_.string());
+  const std::int64_t length = records <= 0 ? 0 : offsetOf(records) + static_cast<std::int64_t>(recordLength_);
+  while (sys_->ftruncate(fd_, length) != 0) {
+    if (errno == EINTR) continue;
+    throwSysError(errno, SysOp::Write, path_.string());
+  }
+}
+
 /******************************* 4. Record locks ******************************/
 //
 // Why open-file-description locks. Classic POSIX record locks (F_SETLK)

@@ -57,6 +57,11 @@ class RecordFile {
   long count() const;
   // Size in bytes (LOF).
   std::int64_t size() const;
+  // Waits until what was written has reached the disk (fsync).
+  void flush();
+  // Cuts the file back to its first `records` records (a rollback of
+  // appended records).
+  void truncate(long records);
 
   // LOCK #f, r TO r and UNLOCK: an open-file-description lock on record r's
   // byte range. A record held through another open description (another
