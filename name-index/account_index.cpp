@@ -1,13 +1,12 @@
 #include "name-index/account_index.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "frame/message_file.h"
-#include "name-index/node_write_set.h"
 #include "name-index/packed_list.h"
 #include "platform/data_path.h"
 #include "platform/run_error.h"
+#include "rollback/atomic_change.h"
 
 namespace korvu {
 
@@ -52,14 +51,45 @@ struct AccountIndex::Level {
   }
 };
 
+// One operation: lock 102 held from its start to its end (on a network),
+// an interrupted change rolled back first, and the change its writes go
+// through.
+class AccountIndex::Operation {
+ public:
+  explicit Operation(AccountIndex& index)
+      : lock_(index.messages_, mesrec::kIndexLock, index.network_),
+        nodes(index.journal_, index.sys_) {
+    index.recover();
+  }
+
+ private:
+  RecordLock lock_;
+
+ public:
+  AtomicChange nodes;
+};
+
 AccountIndex::AccountIndex(std::filesystem::path dataDir, RecordFile& messages, bool network,
                            SysCalls& sys)
-    : dataDir_(std::move(dataDir)), messages_(messages), network_(network), sys_(sys) {}
+    : dataDir_(std::move(dataDir)),
+      journal_(dataDir_.empty() ? std::filesystem::path(kNameIndexJournal)
+                                : dataDir_ / kNameIndexJournal),
+      messages_(messages),
+      network_(network),
+      sys_(sys) {}
 
 AccountIndex::~AccountIndex() = default;
 
 void AccountIndex::damaged(const std::string& what) const {
   throw RunError(rterr::kBadRecordNumber, std::string(kNameIndexFile) + " is damaged: " + what);
+}
+
+void AccountIndex::recover() {
+  RecordFile* files[] = {&*file_};
+  if (rollBack(journal_, files, sys_) == Recovery::Diverged) {
+    damaged("a change cut short was followed by another program's writes; " + journal_.string() +
+            " still holds what it changed");
+  }
 }
 
 void AccountIndex::requireOpen() const {
@@ -73,8 +103,8 @@ void AccountIndex::open() {
   close();
   file_.emplace(dataPath(kNameIndexFile, dataDir_), MACNODE::kLength, OpenMode::Random, sys_);
   try {
-    RecordLock lock(messages_, mesrec::kIndexLock, network_);
-    NodeWriteSet nodes;
+    Operation op(*this);
+    AtomicChange& nodes = op.nodes;
     // Looked at under the lock: another station may be making it.
     if (file_->size() == 0) {
       makeEmptyShape(nodes);
@@ -83,6 +113,12 @@ void AccountIndex::open() {
       damaged("the file holds " + std::to_string(file_->size()) + " bytes, less than two nodes");
     } else {
       checkFreeChain(nodes);
+      // An emptied index whose cut to two nodes was lost is cut now.
+      if (file_->count() > 2 && freeHead_ == 0 && onlySentinels(nodes)) {
+        makeEmptyShape(nodes);
+        nodes.commit();
+        file_->truncate(2);
+      }
     }
   } catch (...) {
     // Not open, so that the operation can simply run again.
@@ -99,7 +135,7 @@ void AccountIndex::close() {
 // ---------------------------------------------------------------------------
 // Nodes
 
-MACNODE AccountIndex::readNode(NodeWriteSet& nodes, long n, int level, long from) {
+MACNODE AccountIndex::readNode(AtomicChange& nodes, long n, int level, long from) {
   const long count = nodes.count(*file_);
   if (n < 1 || n > count) {
     damaged("node " + std::to_string(from) + " points to node " + std::to_string(n) + " of " +
@@ -121,7 +157,7 @@ MACNODE AccountIndex::readNode(NodeWriteSet& nodes, long n, int level, long from
   return node;
 }
 
-void AccountIndex::loadLevel(NodeWriteSet& nodes, Level& level, long n, int expectedLevel,
+void AccountIndex::loadLevel(AtomicChange& nodes, Level& level, long n, int expectedLevel,
                              long from) {
   level.number = n;
   level.node = readNode(nodes, n, expectedLevel, from);
@@ -134,7 +170,7 @@ void AccountIndex::loadLevel(NodeWriteSet& nodes, Level& level, long n, int expe
 
 // The link of free node n, checked: the node must look free and its link
 // lead to another node of the file.
-std::uint32_t AccountIndex::readFreeLink(NodeWriteSet& nodes, long n, long from) {
+std::uint32_t AccountIndex::readFreeLink(AtomicChange& nodes, long n, long from) {
   const long count = nodes.count(*file_);
   if (n <= kRoot || n > count) {
     damaged("the free chain goes from node " + std::to_string(from) + " to node " +
@@ -148,7 +184,7 @@ std::uint32_t AccountIndex::readFreeLink(NodeWriteSet& nodes, long n, long from)
   return node.freeLink();
 }
 
-void AccountIndex::checkFreeChain(NodeWriteSet& nodes) {
+void AccountIndex::checkFreeChain(AtomicChange& nodes) {
   Path path;
   search(nodes, searchEntry(kLowType, std::string(1, '\0'), 0), path);
   const long count = nodes.count(*file_);
@@ -161,11 +197,11 @@ void AccountIndex::checkFreeChain(NodeWriteSet& nodes) {
   }
 }
 
-void AccountIndex::writeNode(NodeWriteSet& nodes, long n, const MACNODE& node) {
+void AccountIndex::writeNode(AtomicChange& nodes, long n, const MACNODE& node) {
   nodes.write(*file_, n, node.encode());
 }
 
-long AccountIndex::allocate(NodeWriteSet& nodes) {
+long AccountIndex::allocate(AtomicChange& nodes) {
   if (freeHead_ == 0) return nodes.count(*file_) + 1;
   const long n = freeHead_;
   freeHead_ = readFreeLink(nodes, n, kRoot);
@@ -174,7 +210,7 @@ long AccountIndex::allocate(NodeWriteSet& nodes) {
 
 // The free-chain head goes into the record pointer of node 1's dummy entry
 // (record offsets 10 to 13 for the one-byte dummy key).
-void AccountIndex::writeFreeHead(NodeWriteSet& nodes) {
+void AccountIndex::writeFreeHead(AtomicChange& nodes) {
   if (freeHead_ == freeHeadRead_) return;
   MACNODE root = readNode(nodes, kRoot, -1, 0);
   const std::size_t length = root.raw[MACNODE::kAreaOffset];
@@ -184,7 +220,7 @@ void AccountIndex::writeFreeHead(NodeWriteSet& nodes) {
   freeHeadRead_ = freeHead_;
 }
 
-void AccountIndex::makeEmptyShape(NodeWriteSet& nodes) {
+void AccountIndex::makeEmptyShape(AtomicChange& nodes) {
   writeNode(nodes, kRoot, emptyRoot());
   writeNode(nodes, 2, emptyLeaf());
   freeHead_ = freeHeadRead_ = 0;
@@ -197,7 +233,7 @@ void AccountIndex::makeEmptyShape(NodeWriteSet& nodes) {
 // second on that is at or below `entry` (else the first); in the leaf the
 // first entry at or after it (possibly the end). True when the leaf entry
 // is equal to `entry`. The free-chain head is taken from the root.
-bool AccountIndex::search(NodeWriteSet& nodes, std::string_view entry, Path& path) {
+bool AccountIndex::search(AtomicChange& nodes, std::string_view entry, Path& path) {
   path.clear();
   path.emplace_back();
   loadLevel(nodes, path.back(), kRoot, -1, 0);
@@ -232,7 +268,7 @@ bool AccountIndex::search(NodeWriteSet& nodes, std::string_view entry, Path& pat
 
 // Down from the last node of the path to a leaf, by the first (or the
 // last) entry of each node.
-void AccountIndex::descendEdge(NodeWriteSet& nodes, Path& path, bool rightmost) {
+void AccountIndex::descendEdge(AtomicChange& nodes, Path& path, bool rightmost) {
   while (path.back().node.level() > 0) {
     const Level& at = path.back();
     const long child = readEntry(at.entry(at.index)).child;
@@ -247,7 +283,7 @@ void AccountIndex::descendEdge(NodeWriteSet& nodes, Path& path, bool rightmost) 
 
 // A leaf position at the end of its leaf moves to the first entry of the
 // next leaf; false past the last leaf.
-bool AccountIndex::normalizeForward(NodeWriteSet& nodes, Path& path) {
+bool AccountIndex::normalizeForward(AtomicChange& nodes, Path& path) {
   if (path.back().index < path.back().size()) return true;
   std::size_t l = path.size() - 1;
   while (l > 0 && path[l - 1].index + 1 >= path[l - 1].size()) --l;
@@ -259,7 +295,7 @@ bool AccountIndex::normalizeForward(NodeWriteSet& nodes, Path& path) {
 }
 
 // To the entry before the leaf position; false before the first.
-bool AccountIndex::stepBack(NodeWriteSet& nodes, Path& path) {
+bool AccountIndex::stepBack(AtomicChange& nodes, Path& path) {
   if (path.back().index > 0) {
     --path.back().index;
     return true;
@@ -285,7 +321,7 @@ IndexResult AccountIndex::resultAt(const Path& path, int keyType, bool typeTest)
   return {static_cast<long>(e.record), UNPACKBLANKS(e.packedKey), e.keyType};
 }
 
-IndexResult AccountIndex::findEntry(NodeWriteSet& nodes, std::string_view entry, int keyType,
+IndexResult AccountIndex::findEntry(AtomicChange& nodes, std::string_view entry, int keyType,
                                     bool typeTest) {
   Path path;
   search(nodes, entry, path);
@@ -296,7 +332,7 @@ IndexResult AccountIndex::findEntry(NodeWriteSet& nodes, std::string_view entry,
   return resultAt(path, keyType, typeTest);
 }
 
-IndexResult AccountIndex::previousOf(NodeWriteSet& nodes, std::string_view entry, int keyType) {
+IndexResult AccountIndex::previousOf(AtomicChange& nodes, std::string_view entry, int keyType) {
   Path path;
   search(nodes, entry, path);
   if (!stepBack(nodes, path)) {
@@ -308,15 +344,15 @@ IndexResult AccountIndex::previousOf(NodeWriteSet& nodes, std::string_view entry
 
 IndexResult AccountIndex::find(int keyType, std::string_view key, long record) {
   requireOpen();
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
-  NodeWriteSet nodes;
+  Operation op(*this);
+  AtomicChange& nodes = op.nodes;
   return findEntry(nodes, searchEntry(keyType, key, record), keyType, true);
 }
 
 IndexResult AccountIndex::next(int keyType, std::string_view key, long record) {
   requireOpen();
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
-  NodeWriteSet nodes;
+  Operation op(*this);
+  AtomicChange& nodes = op.nodes;
   if (!current_) return findEntry(nodes, searchEntry(keyType, key, record), keyType, true);
   Path path;
   if (search(nodes, *current_, path)) ++path.back().index;
@@ -329,8 +365,8 @@ IndexResult AccountIndex::next(int keyType, std::string_view key, long record) {
 
 IndexResult AccountIndex::previous(int keyType, std::string_view key, long record) {
   requireOpen();
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
-  NodeWriteSet nodes;
+  Operation op(*this);
+  AtomicChange& nodes = op.nodes;
   if (!current_) return findEntry(nodes, searchEntry(keyType, key, record), keyType, true);
   const std::string from = *current_;
   return previousOf(nodes, from, keyType);
@@ -338,15 +374,15 @@ IndexResult AccountIndex::previous(int keyType, std::string_view key, long recor
 
 IndexResult AccountIndex::first(int keyType) {
   requireOpen();
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
-  NodeWriteSet nodes;
+  Operation op(*this);
+  AtomicChange& nodes = op.nodes;
   return findEntry(nodes, searchEntry(keyType, kBlankKey, 0), keyType, true);
 }
 
 IndexResult AccountIndex::last(int keyType) {
   requireOpen();
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
-  NodeWriteSet nodes;
+  Operation op(*this);
+  AtomicChange& nodes = op.nodes;
   // Before the first entry of the next type (past everything for 255).
   const std::string after = keyType < kTopLevel ? searchEntry(keyType + 1, kBlankKey, 0)
                                                 : searchEntry(kHighType, std::string(2, '\xFF'), 0);
@@ -360,9 +396,9 @@ bool AccountIndex::insert(int keyType, std::string_view key, long record, int sp
   requireOpen();
   if (reservedType(keyType)) return true;
   const std::string added = searchEntry(keyType, key, record);
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
+  Operation op(*this);
   current_.reset();
-  NodeWriteSet nodes;
+  AtomicChange& nodes = op.nodes;
   Path path;
   if (search(nodes, added, path)) return true;  // there already
 
@@ -431,7 +467,7 @@ bool AccountIndex::insert(int keyType, std::string_view key, long record, int sp
 }
 
 // True when the tree holds nothing but the two sentinels.
-bool AccountIndex::onlySentinels(NodeWriteSet& nodes) {
+bool AccountIndex::onlySentinels(AtomicChange& nodes) {
   const std::uint32_t head = freeHead_, headRead = freeHeadRead_;
   Path path;
   search(nodes, searchEntry(kLowType + 1, "", 0), path);
@@ -445,9 +481,9 @@ void AccountIndex::remove(int keyType, std::string_view key, long record) {
   requireOpen();
   if (reservedType(keyType)) return;
   const std::string removed = searchEntry(keyType, key, record);
-  RecordLock lock(messages_, mesrec::kIndexLock, network_);
+  Operation op(*this);
   current_.reset();
-  NodeWriteSet nodes;
+  AtomicChange& nodes = op.nodes;
   Path path;
   if (!search(nodes, removed, path)) return;
 
@@ -479,12 +515,10 @@ void AccountIndex::remove(int keyType, std::string_view key, long record) {
   if (!accountsLeft && onlySentinels(nodes)) {
     // The last account is gone: back to the shape of a new file, cut to its
     // two nodes.
-    NodeWriteSet fresh;
-    makeEmptyShape(fresh);
-    fresh.commit();
-    std::error_code ec;
-    std::filesystem::resize_file(file_->path(), 2 * MACNODE::kLength, ec);
-    if (ec) throwSysError(ec.value(), SysOp::Write, file_->path().string());
+    nodes.discard();
+    makeEmptyShape(nodes);
+    nodes.commit();
+    file_->truncate(2);
     return;
   }
   writeFreeHead(nodes);

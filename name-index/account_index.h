@@ -29,9 +29,16 @@
 //      walk ends within the file: a damaged file gives RunError 63 naming
 //      KORVUMAC.DTA, never a hang or a crash.
 //
-// Changes. All the node writes of one insert or delete (its splits, the new
-// root, the free chain) are gathered and written at one point, so a write
-// cut short leaves the index as it was or as the change makes it.
+// Changes land whole. All the node writes of one insert or delete (its
+// splits, the new root, the free chain) go through one AtomicChange, whose
+// rollback journal "KORVUMAC.RBK" beside the index holds what the nodes
+// held before until the last write is made. Whoever takes the lock next
+// (any operation, any station) rolls an interrupted change back before
+// anything else, so a kill, a full disk or an I/O error at any write leaves
+// the index as it was before the change or as the change makes it. Emptied
+// of its last account, the index is cut back to its two nodes after that
+// change has landed (were the cut lost, the nodes past the second would
+// only be nodes nobody points to).
 //
 // Current position. find, next, previous, first and last leave the index on
 // the entry they found (no position when it was not of the requested
@@ -57,7 +64,7 @@
 
 namespace korvu {
 
-class NodeWriteSet;
+class AtomicChange;
 
 namespace keytype {
 inline constexpr int kCustomer = 2;
@@ -79,6 +86,9 @@ struct IndexResult {
 
 // Split mode 2 splits a full node at three quarters, any other at half.
 inline constexpr int kSplitThreeQuarters = 2;
+
+// The rollback journal of a change of the index, beside it.
+inline constexpr const char* kNameIndexJournal = "KORVUMAC.RBK";
 
 class AccountIndex {
  public:
@@ -122,26 +132,29 @@ class AccountIndex {
   using Path = std::vector<Level>;
   class Operation;
 
+  void recover();
+
   void requireOpen() const;
-  MACNODE readNode(NodeWriteSet& nodes, long n, int level, long from);
-  void loadLevel(NodeWriteSet& nodes, Level& level, long n, int expectedLevel, long from);
-  std::uint32_t readFreeLink(NodeWriteSet& nodes, long n, long from);
-  void checkFreeChain(NodeWriteSet& nodes);
-  bool search(NodeWriteSet& nodes, std::string_view entry, Path& path);
-  bool normalizeForward(NodeWriteSet& nodes, Path& path);
-  bool stepBack(NodeWriteSet& nodes, Path& path);
-  void descendEdge(NodeWriteSet& nodes, Path& path, bool rightmost);
+  MACNODE readNode(AtomicChange& nodes, long n, int level, long from);
+  void loadLevel(AtomicChange& nodes, Level& level, long n, int expectedLevel, long from);
+  std::uint32_t readFreeLink(AtomicChange& nodes, long n, long from);
+  void checkFreeChain(AtomicChange& nodes);
+  bool search(AtomicChange& nodes, std::string_view entry, Path& path);
+  bool normalizeForward(AtomicChange& nodes, Path& path);
+  bool stepBack(AtomicChange& nodes, Path& path);
+  void descendEdge(AtomicChange& nodes, Path& path, bool rightmost);
   IndexResult resultAt(const Path& path, int keyType, bool typeTest);
-  IndexResult findEntry(NodeWriteSet& nodes, std::string_view entry, int keyType, bool typeTest);
-  IndexResult previousOf(NodeWriteSet& nodes, std::string_view entry, int keyType);
-  long allocate(NodeWriteSet& nodes);
-  void writeNode(NodeWriteSet& nodes, long n, const MACNODE& node);
-  void writeFreeHead(NodeWriteSet& nodes);
-  bool onlySentinels(NodeWriteSet& nodes);
-  void makeEmptyShape(NodeWriteSet& nodes);
+  IndexResult findEntry(AtomicChange& nodes, std::string_view entry, int keyType, bool typeTest);
+  IndexResult previousOf(AtomicChange& nodes, std::string_view entry, int keyType);
+  long allocate(AtomicChange& nodes);
+  void writeNode(AtomicChange& nodes, long n, const MACNODE& node);
+  void writeFreeHead(AtomicChange& nodes);
+  bool onlySentinels(AtomicChange& nodes);
+  void makeEmptyShape(AtomicChange& nodes);
   [[noreturn]] void damaged(const std::string& what) const;
 
   std::filesystem::path dataDir_;
+  std::filesystem::path journal_;  // the journal's own name: never a copy from DOS media
   RecordFile& messages_;
   bool network_;
   SysCalls& sys_;

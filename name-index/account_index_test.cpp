@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "name-index/mac_node.h"
-#include "name-index/name_index_reader_test.h"
+#include "name-index/name_index_test_support.h"
 #include "platform/record_file.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
@@ -37,8 +37,9 @@ std::string emptyShapeBytes() {
 
 struct IndexFixture {
   testing::TempDir dir;
+  testing::NoFlush calls;
   RecordFile messages{dir / "KORVUMES.DTA", 50};
-  AccountIndex index{dir.path(), messages, true};
+  AccountIndex index{dir.path(), messages, true, calls};
   std::filesystem::path file() const { return dir / "KORVUMAC.DTA"; }
   IndexFixture() { index.open(); }
 };
@@ -149,17 +150,17 @@ class ModelRun {
   explicit ModelRun(IndexFixture& f) : f_(f) {}
 
   void insert(const Account& a, int splitMode) {
-    const std::string file = fileBytes(f_.file());
-    const std::uint32_t freeHead = be32(file, 10);
+    const std::uintmax_t size = std::filesystem::file_size(f_.file());
+    const std::uint32_t freeHead = freeHeadOf(f_.file());
     ASSERT_TRUE(f_.index.insert(a.type, a.key, a.record, splitMode));
     model_.emplace(entryKey(a.type, a.key, static_cast<std::uint32_t>(a.record)), a);
     if (freeHead != 0) {
       // Free nodes are taken before the file grows.
-      const std::string now = fileBytes(f_.file());
-      if (now.size() > file.size()) {
-        EXPECT_EQ(be32(now, 10), 0u);
+      const std::uint32_t now = freeHeadOf(f_.file());
+      if (std::filesystem::file_size(f_.file()) > size) {
+        EXPECT_EQ(now, 0u);
       }
-      if (be32(now, 10) != freeHead) ++reused_;
+      if (now != freeHead) ++reused_;
     }
   }
   void remove(const Account& a) {
@@ -259,11 +260,13 @@ class ModelRun {
   int reused() const { return reused_; }
 
  private:
-  static std::uint32_t be32(const std::string& s, std::size_t at) {
-    return (std::uint32_t{static_cast<std::uint8_t>(s[at])} << 24) |
-           (std::uint32_t{static_cast<std::uint8_t>(s[at + 1])} << 16) |
-           (std::uint32_t{static_cast<std::uint8_t>(s[at + 2])} << 8) |
-           std::uint32_t{static_cast<std::uint8_t>(s[at + 3])};
+  // The free-chain head: the record pointer of node 1's dummy entry.
+  static std::uint32_t freeHeadOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char b[14] = {};
+    in.read(reinterpret_cast<char*>(b), sizeof b);
+    return (std::uint32_t{b[10]} << 24) | (std::uint32_t{b[11]} << 16) |
+           (std::uint32_t{b[12]} << 8) | std::uint32_t{b[13]};
   }
 
   IndexFixture& f_;

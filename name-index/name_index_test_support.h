@@ -1,7 +1,8 @@
-// A reader of KORVUMAC.DTA for tests, written from the file's layout alone
-// (it shares no code with the index): it walks the tree from node 1 and
-// the free chain, and reports every entry in leaf order and the first rule
-// of the layout it finds broken.
+// What the name index's tests share: a reader of KORVUMAC.DTA written from
+// the file's layout alone (it shares no code with the index: it walks the
+// tree from node 1 and the free chain, and reports every entry in leaf
+// order and the first rule of the layout it finds broken), and system calls
+// that skip the flushes.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys_calls.h"
+
 namespace korvu::testing {
+
+// Every change is flushed to the disk; the tests that do not cut the power
+// skip the wait.
+class NoFlush : public SysCalls {
+ public:
+  int fsync(int) override { return 0; }
+};
 
 inline std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
