@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame_test_support.h"
 #include "platform/sys_calls.h"
 
 namespace korvu::testing {
@@ -22,11 +23,6 @@ class NoFlush : public SysCalls {
  public:
   int fsync(int) override { return 0; }
 };
-
-inline std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Blank runs packed as the index stores keys: n blanks (2 to 32) as the byte
 // 33 - n, longer runs as bytes 1 for each 32.
