@@ -123,6 +123,22 @@ TEST(AccountIndexInsert, ANodeSplitsWhenTheEntryWouldReachTheLastByte) {
   }
 }
 
+TEST(AccountIndexInsert, ASplitThatCannotBePlacedChangesNothing) {
+  // At the three-quarter split point (766) the entry starting at 762 stays
+  // left and would end at 1022, past the entry area: the index error.
+  IndexFixture f;
+  f.index.insert(keytype::kVendor, keyOfEntrySize('A', 251), 1);
+  f.index.insert(keytype::kVendor, keyOfEntrySize('B', 250), 1);
+  f.index.insert(keytype::kVendor, keyOfEntrySize('C', 250), 1);
+  const std::string before = fileBytes(f.file());
+  EXPECT_FALSE(f.index.insert(keytype::kVendor, keyOfEntrySize('D', 260), 1, kSplitThreeQuarters));
+  EXPECT_EQ(fileBytes(f.file()), before);
+  // At the half split point the same entry is placed.
+  EXPECT_TRUE(f.index.insert(keytype::kVendor, keyOfEntrySize('D', 260), 1));
+  EXPECT_EQ(checkIndexFile(f.file()).problem, "");
+  EXPECT_EQ(f.index.last(keytype::kVendor).key, keyOfEntrySize('D', 260));
+}
+
 TEST(AccountIndexRemove, DeletingEveryCustomerLeavesTheEmptyShape) {
   IndexFixture f;
   auto name = [](long n) { return std::string(70, 'N') + std::to_string(n * 7919 % 1000); };
