@@ -100,23 +100,14 @@ class ItemDeleteProgram {
 
   // Painted on a hidden page and then shown, on a colour display.
   void paint() {
-    const bool hidden = !frame_.context.monochrome();
-    if (hidden) s_.setActivePage(1);
-    paintDeleteScreen(s_, frame_.context, date_);
-    if (hidden) {
-      s_.copyPage(1, 0);
-      s_.setActivePage(0);
-    }
+    paintHidden(s_, frame_.context, [&] { paintDeleteScreen(s_, frame_.context, date_); });
     if (frame_.idle) frame_.idle();
   }
 
   // Midnight: the header shows the new date.
   void newDay() {
     startDay();
-    const int row = s_.row(), col = s_.col(), fg = s_.foreground(), bg = s_.background();
-    showHeaderDate(s_, frame_.context, date_);
-    s_.color(fg, bg);
-    s_.locate(row, col);
+    showNewDayDate(s_, frame_.context, date_);
   }
 
   // --- Keys ----------------------------------------------------------------

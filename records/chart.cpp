@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "frame/message_file.h"
 #include "platform/record_file.h"
 #include "records/field_codec.h"
 
@@ -11,7 +12,6 @@ namespace korvu {
 
 namespace {
 
-constexpr long kUpdateLock = 100;
 constexpr long kLastAccountRecord = 801;
 
 constexpr std::array<ControlAccount, 34> kControl{{
@@ -125,12 +125,12 @@ COAREC readChartRecord(const RecordFile& chart, long record) {
 
 void writeChartRecord(RecordFile& chart, RecordFile& messages, bool network, long record,
                       const COAREC& name) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   chart.write(record, name.encode());
 }
 
 void writeControlAccounts(RecordFile& chart, RecordFile& messages, bool network) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   for (const ControlAccount& c : kControl) {
     chart.write(*chartRecordOf(c.account), COAREC{c.name}.encode());
   }

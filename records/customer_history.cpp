@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "frame/message_file.h"
 #include "platform/data_path.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
@@ -13,8 +14,6 @@
 namespace korvu {
 
 namespace {
-
-constexpr long kUpdateLock = 100;
 
 double figure(const std::string& text, const char* field, long account, long record) {
   const std::string file = account > 0 ? historyFileName(account) : std::string("C<n>.DTA");
@@ -67,16 +66,21 @@ std::string historyFileName(long account) {
 }
 
 RecordFile openHistory(const std::filesystem::path& dir, long account) {
-  return RecordFile(dataPath(historyFileName(account), dir), CHSREC::kLength);
+  const std::string name = historyFileName(account);
+  // The folder first, then the file inside it: a new history file goes
+  // into the folder as it is named on disk (data copied from DOS media may
+  // have it in lower case).
+  const std::filesystem::path folder = dataPath(kHistoryFolder, dir);
+  return RecordFile(dataPath(name.substr(name.find('/') + 1), folder), CHSREC::kLength);
+}
+
+bool hasHistoryFolder(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dataPath(kHistoryFolder, dir), ec);
 }
 
 void requireHistoryFolder(const std::filesystem::path& dir) {
-  const std::filesystem::path folder = dataPath(kHistoryFolder, dir);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder, ec)) {
-    throw RunError(rterr::kPathNotFound, "the customer history folder " + folder.string() +
-                                             " is missing: customer history cannot be kept");
-  }
+  if (!hasHistoryFolder(dir)) throw RunError(rterr::kPathNotFound, kHistoryFolderMissing);
 }
 
 CHSREC newAccountHeader(std::string_view today) {
@@ -101,7 +105,7 @@ CHSREC balanceForwardHeader(std::string_view today, long nextStart, std::string_
 
 long appendHistoryLine(RecordFile& file, RecordFile& messages, bool network, std::string_view today,
                        CHSREC& line) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   const double charges = line.chargesValue();
   const double payments = line.paymentsValue();
   if (file.count() == 0) file.write(1, newAccountHeader(today).encode());

@@ -73,8 +73,12 @@ std::string historyFileName(long account);
 // when missing). RunError 76 when the CUSTOMER folder is missing.
 RecordFile openHistory(const std::filesystem::path& dir, long account);
 
-// A program that writes history files checks the folder at start-up:
-// RunError 76 with a message naming it when `dir` has no CUSTOMER folder.
+// A program that writes history files checks the folder at start-up, and
+// shows kHistoryFolderMissing (it fits the message line) when it is not
+// there. requireHistoryFolder throws RunError 76 with that text.
+inline constexpr const char* kHistoryFolderMissing =
+    "Folder CUSTOMER is missing: customer history cannot be kept";
+bool hasHistoryFolder(const std::filesystem::path& dir);
 void requireHistoryFolder(const std::filesystem::path& dir);
 
 // The header a history file's first writer stores: `today` (mm-dd-yyyy),

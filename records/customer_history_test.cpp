@@ -61,15 +61,18 @@ class HistoryAppend : public ::testing::Test {
 };
 
 TEST_F(HistoryAppend, MissingFolderIsSaidClearly) {
+  EXPECT_FALSE(hasHistoryFolder(dir.path()));
+  EXPECT_LE(std::string(kHistoryFolderMissing).size(), 80u);
   EXPECT_EQ(errorOf([&] { requireHistoryFolder(dir.path()); }), rterr::kPathNotFound);
-  try {
-    requireHistoryFolder(dir.path());
-  } catch (const RunError& e) {
-    EXPECT_NE(std::string(e.what()).find("CUSTOMER"), std::string::npos) << e.what();
-  }
   EXPECT_EQ(errorOf([&] { openHistory(dir.path(), 12); }), rterr::kPathNotFound);
-  std::filesystem::create_directory(dir / "CUSTOMER");
+  // Data copied from DOS media may name the folder in lower case.
+  std::filesystem::create_directory(dir / "customer");
+  EXPECT_TRUE(hasHistoryFolder(dir.path()));
   EXPECT_EQ(errorOf([&] { requireHistoryFolder(dir.path()); }), 0);
+  RecordFile history = openHistory(dir.path(), 12);
+  CHSREC sale{"01-15-1991", "INVOICE #         17", "1", "0", ""};
+  appendHistoryLine(history, messages, true, "01-15-1991", sale);
+  EXPECT_TRUE(std::filesystem::exists(dir / "customer" / "C12.DTA"));
 }
 
 TEST_F(HistoryAppend, FirstLineFollowsTheNewAccountHeaderAndCarriesTheBalance) {

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "frame/message_file.h"
 #include "platform/record_file.h"
 #include "records/field_codec.h"
 
 namespace korvu {
 
 namespace {
-
-constexpr long kUpdateLock = 100;
 
 std::size_t breakOffset(std::size_t k) {
   return 5 + 12 * k;
@@ -39,7 +38,7 @@ std::string queryTitle(const RecordFile& titles, int k) {
 }
 
 bool writeDefaultQueryTitles(RecordFile& titles, RecordFile& messages, bool network) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   if (titles.count() != 0) return false;
   for (int k = 1; k <= 8; ++k) titles.write(k, QFDREC{defaultQueryTitle(k)}.encode());
   return true;
@@ -77,7 +76,7 @@ VDFREC noVolumeDiscount() {
 }
 
 long fillVolumeDiscounts(RecordFile& file, RecordFile& messages, bool network, long customers) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   const std::vector<std::uint8_t> blank = noVolumeDiscount().encode();
   long added = 0;
   for (long n = file.count() + 1; n <= customers; ++n, ++added) file.write(n, blank);
@@ -106,7 +105,7 @@ std::vector<std::uint8_t> FCDREC::encode() const {
 }
 
 FCDREC readFinanceDefaults(RecordFile& file, RecordFile& messages, bool network) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   if (file.count() < 1) {
     FCDREC fresh;
     fresh.flag = "N";
@@ -162,7 +161,7 @@ CFCREC financeChargeFromDefaults(const FCDREC& defaults, int year) {
 
 long fillFinanceCharges(RecordFile& file, RecordFile& messages, bool network, long account,
                         const FCDREC& defaults, int year) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   const std::vector<std::uint8_t> fresh = financeChargeFromDefaults(defaults, year).encode();
   long added = 0;
   for (long n = file.count() + 1; n <= account; ++n, ++added) file.write(n, fresh);

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "frame/message_file.h"
 #include "frame/money.h"
 #include "platform/fixed_text.h"
 #include "platform/mbf.h"
 #include "platform/record_file.h"
+#include "platform/run_error.h"
 #include "records/append.h"
 #include "records/field_codec.h"
 #include "records/numeric_text.h"
@@ -17,7 +19,6 @@ namespace korvu {
 
 namespace {
 
-constexpr long kUpdateLock = 100;
 constexpr std::size_t kAmountWidth = 10;
 
 }  // namespace
@@ -31,6 +32,9 @@ Reference Reference::linked(char type, float number) {
 }
 
 Reference Reference::numbered(char type, int number) {
+  if (number < 0 || number > 9999) {
+    throw RunError(6, "reference number " + std::to_string(number) + " does not fit four digits");
+  }
   char digits[16];
   std::snprintf(digits, sizeof digits, "%04d", number);
   return text(type, digits);
@@ -157,12 +161,14 @@ long appendTransaction(RecordFile& journal, RecordFile& messages, bool network,
   bytes.reserve(lines.size());
   for (const GLAREC& line : lines) bytes.push_back(line.encode());
 
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
+  AppendsTogether together{&journal};
   long tracer = 0;
   for (const auto& b : bytes) {
     const long n = appendRecord(journal, messages, network, b);
     if (tracer == 0) tracer = n;
   }
+  together.done();
   return tracer;
 }
 

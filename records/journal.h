@@ -56,7 +56,8 @@ struct Reference {
   // reversed-by, "V" reverses, "Z" payables control number).
   static Reference linked(char type, float number);
   // A letter and four digits with leading zeros ("V0012" vendor 12; "A",
-  // "E", "J", "P", "V" on account lines).
+  // "E", "J", "P", "V" on account lines). RunError 6 for a number that
+  // four digits cannot hold.
   static Reference numbered(char type, int number);
   // A letter and four characters ("G" cash register; a digit and a
   // register line number).
@@ -114,7 +115,9 @@ GLAREC trailerLine(std::string_view date);
 // before anything is written: the first line is a header, the last the
 // trailer, none between is either, and the account amounts sum to 0 (to
 // the cent); std::invalid_argument otherwise, RecordDamaged for an amount
-// that is not a number. Returns the tracer number (the header's record).
+// that is not a number. An error part way (a full disk) cuts the journal
+// back to where it was, so no half transaction stays in it. Returns the
+// tracer number (the header's record).
 long appendTransaction(RecordFile& journal, RecordFile& messages, bool network,
                        std::span<const GLAREC> lines);
 

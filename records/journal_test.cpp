@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "records/numeric_text.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -44,6 +46,7 @@ TEST(Journal, LineWithABinaryReferenceRoundTrips) {
 
 TEST(Journal, ReferencesAndMarkers) {
   EXPECT_EQ(Reference::numbered('V', 12).rest(), "0012");
+  EXPECT_EQ(testing::errorOf([] { Reference::numbered('V', 12345); }), 6);
   EXPECT_EQ(Reference::text('G', "R7").rest(), "R7  ");
   EXPECT_TRUE(Reference::blank().isBlank());
   const GLAREC h = headerLine("03-07-1991", marker::kCashReceipts, "910307");
@@ -127,6 +130,23 @@ TEST_F(JournalAppend, MalformedTransactionsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(messages.holds(100));
 }
 
+TEST_F(JournalAppend, FullDiskPartWayLeavesNoHalfTransaction) {
+  const auto first = deposit(5, "1");
+  appendTransaction(journal, messages, true, first);
+  testing::FaultSysCalls sys;
+  RecordFile faulty(dir / kJournalFile, GLAREC::kLength, OpenMode::Random, sys);
+  // The third line's write takes 7 bytes and then the disk is full.
+  sys.failAt(3, ENOSPC, {testing::Call::Write}, 7);
+  EXPECT_EQ(testing::errorOf([&] { appendTransaction(faulty, messages, true, deposit(9, "2")); }),
+            rterr::kDiskFull);
+  EXPECT_TRUE(sys.fired());
+  EXPECT_EQ(journal.count(), 4);
+  EXPECT_EQ(journal.size(), 4 * static_cast<std::int64_t>(GLAREC::kLength));
+  EXPECT_FALSE(messages.holds(100));
+  sys.disarm();
+  EXPECT_EQ(appendTransaction(faulty, messages, true, deposit(9, "2")), 5);
+}
+
 TEST_F(JournalAppend, HeldLockStopsTheTransactionBeforeItsHeader) {
   RecordFile otherStation(dir / "KORVUMES.DTA", 50);
   otherStation.lock(100);
@@ -139,7 +159,7 @@ TEST_F(JournalAppend, HeldLockStopsTheTransactionBeforeItsHeader) {
 // while the other holds lock 100; the journal must hold whole transactions
 // only, each process's in its own order.
 TEST_F(JournalAppend, TwoProcessesAppendingAtOnceNeverInterleave) {
-  constexpr int kEach = 40;
+  constexpr int kEach = 300;
   auto run = [&](const char* tag) {
     RecordFile j(dir / kJournalFile, GLAREC::kLength);
     RecordFile m(dir / "KORVUMES.DTA", 50);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "frame/message_file.h"
 #include "platform/basic_numbers.h"
 #include "platform/fixed_text.h"
 #include "platform/record_file.h"
@@ -16,8 +17,6 @@
 namespace korvu {
 
 namespace {
-
-constexpr long kUpdateLock = 100;
 
 struct Column {
   std::size_t from;  // position counted from 1
@@ -214,7 +213,8 @@ double ITMREC::unitCostValue(long line) const {
 long appendReceipt(RecordFile& receipts, RecordFile& items, RecordFile& messages, bool network,
                    RCPTREC& receipt, std::span<const ITMREC> lines) {
   if (lines.empty()) throw std::invalid_argument("a receipt needs at least one item line");
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
+  AppendsTogether together{&items, &receipts};
   long first = 0;
   long last = 0;
   for (const ITMREC& line : lines) {
@@ -223,7 +223,9 @@ long appendReceipt(RecordFile& receipts, RecordFile& items, RecordFile& messages
   }
   receipt.firstLine = static_cast<float>(first);
   receipt.lastLine = static_cast<float>(last);
-  return appendRecord(receipts, messages, network, receipt.encode());
+  const long n = appendRecord(receipts, messages, network, receipt.encode());
+  together.done();
+  return n;
 }
 
 }  // namespace korvu

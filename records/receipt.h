@@ -178,7 +178,8 @@ struct ITMREC {
 // Appends a receipt and its item lines under lock 100 of the message file
 // (on a network): the lines at the item file's count + 1 on, then the
 // header, its elements 6 and 7 set to the first and last line written.
-// Returns the receipt number; `receipt` is left as written.
+// An error part way cuts both files back to where they were. Returns the
+// receipt number; `receipt` is left as written.
 long appendReceipt(RecordFile& receipts, RecordFile& items, RecordFile& messages, bool network,
                    RCPTREC& receipt, std::span<const ITMREC> lines);
 

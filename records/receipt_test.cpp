@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/record_file.h"
 #include "records/numeric_text.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -198,6 +200,29 @@ TEST(Receipt, AppendedWithItsLinesUnderTheLock) {
   EXPECT_EQ(back.lines().last, 3);
   EXPECT_EQ(ITMREC::decode(items.read(3)).lineText[0], 'B');
   EXPECT_FALSE(messages.holds(100));
+}
+
+}  // namespace
+}  // namespace korvu
+
+namespace korvu {
+namespace {
+
+TEST(Receipt, FailedHeaderTakesItsItemLinesBackOut) {
+  testing::TempDir dir;
+  testing::FaultSysCalls sys;
+  RecordFile receipts(dir / kReceiptFile, RCPTREC::kLength, OpenMode::Random, sys);
+  RecordFile items(dir / kItemLineFile, ITMREC::kLength);
+  RecordFile messages(dir / "KORVUMES.DTA", 50);
+  sys.failAt(1, EIO, {testing::Call::Write});
+  ITMREC a;
+  a.lineText = "A";
+  const ITMREC one[] = {a, a};
+  RCPTREC r;
+  EXPECT_EQ(testing::errorOf([&] { appendReceipt(receipts, items, messages, true, r, one); }),
+            rterr::kDeviceIo);
+  EXPECT_EQ(items.count(), 0);
+  EXPECT_EQ(receipts.count(), 0);
 }
 
 }  // namespace

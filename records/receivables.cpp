@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/message_file.h"
 #include "platform/record_file.h"
 #include "records/append.h"
 #include "records/field_codec.h"
@@ -11,7 +12,6 @@ namespace korvu {
 
 namespace {
 
-constexpr long kUpdateLock = 100;
 constexpr std::size_t kAmountWidth = 10;
 
 }  // namespace
@@ -90,7 +90,7 @@ long ARFREC::customerAccount(long record) const {
 }
 
 long appendReceivable(RecordFile& file, RecordFile& messages, bool network, const ARFREC& entry) {
-  RecordLock lock(messages, kUpdateLock, network);
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
   const double amount = entry.openValue();
   if (file.count() == 0) file.write(1, std::string(ARFHEAD::kLength, ' '));
   ARFHEAD head = ARFHEAD::decode(file.read(1));
@@ -99,8 +99,10 @@ long appendReceivable(RecordFile& file, RecordFile& messages, bool network, cons
   head.total = field::centsText(total, kAmountWidth);
   head.count = field::strWhole(count);
   const std::vector<std::uint8_t> bytes = entry.encode();
+  AppendsTogether together{&file};
   const long n = appendRecord(file, messages, network, bytes);
   file.write(1, head.encode());
+  together.done();
   return n;
 }
 

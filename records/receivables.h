@@ -70,7 +70,8 @@ struct ARFREC {
 // file (on a network): a blank header first when the file is empty, the
 // entry at the record count + 1, then the header's total and count brought
 // up to date. A damaged header or entry amount stops it with RecordDamaged
-// before anything is written. Returns the entry's record number.
+// before anything is written; an error part way cuts the entry off again.
+// Returns the entry's record number.
 long appendReceivable(RecordFile& file, RecordFile& messages, bool network, const ARFREC& entry);
 
 }  // namespace korvu
