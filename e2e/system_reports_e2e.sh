@@ -41,6 +41,9 @@ e2e_keys BTab Enter
 e2e_wait "Data Files Currently On System"
 e2e_wait "KORVU;rm.DTA"
 e2e_wait "KORVUMES.DTA"
+# A fresh installation's data files fill more than one screen.
+e2e_wait "-- More --"
+e2e_keys x
 e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Program Files Currently On System"

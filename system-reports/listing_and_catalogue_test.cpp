@@ -90,7 +90,8 @@ TEST(FilesDirectory, OnTheScreenTheProgramsFollowAfterAKey) {
   ReportsRun run;
   run.context.outdev = "SCRN:";
   run.makeFile(run.programs / "KORVU033");
-  run.script().key(key::kEnter).pause(1).key('x');
+  // A fresh installation's data files fill two screens.
+  run.script().key(key::kEnter).pause(1).key('x').pause(1).key('x');
   ASSERT_TRUE(run.run().inputEnded);
   EXPECT_EQ(run.span(2, 24, 56), "Program Files Currently On System") << run.dump();
   EXPECT_EQ(run.span(6, 1, 12), "KORVU033    ");
