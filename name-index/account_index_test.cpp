@@ -152,6 +152,30 @@ TEST(AccountIndexRemove, DeletingEveryCustomerLeavesTheEmptyShape) {
   EXPECT_EQ(fileBytes(f.file()), emptyShapeBytes());
 }
 
+TEST(AccountIndexFind, NextAndPreviousStayRightAfterAnotherStationsChanges) {
+  IndexFixture f;
+  for (long n = 1; n <= 9; ++n) f.index.insert(keytype::kVendor, "NAME " + std::to_string(n), n);
+  EXPECT_EQ(f.index.find(keytype::kVendor, "NAME 5", 0).record, 5);
+  {
+    // Another station splits the leaf under the position and takes away
+    // the names on either side of it.
+    RecordFile messages(f.dir / "KORVUMES.DTA", 50);
+    AccountIndex other(f.dir.path(), messages, true, f.calls);
+    other.open();
+    for (long n = 100; n < 160; ++n) {
+      other.insert(keytype::kVendor, "NAME 5" + std::string(40, 'X') + std::to_string(n), n);
+    }
+    other.remove(keytype::kVendor, "NAME 4", 4);
+    for (long n = 100; n < 160; ++n) {
+      other.remove(keytype::kVendor, "NAME 5" + std::string(40, 'X') + std::to_string(n), n);
+    }
+    other.remove(keytype::kVendor, "NAME 6", 6);
+  }
+  EXPECT_EQ(f.index.next(keytype::kVendor, "", 0).record, 7);
+  EXPECT_EQ(f.index.previous(keytype::kVendor, "", 0).record, 5);
+  EXPECT_EQ(f.index.previous(keytype::kVendor, "", 0).record, 3);
+}
+
 // ---------------------------------------------------------------------------
 // The index against a sorted model, thousands of random changes deep.
 
