@@ -40,10 +40,13 @@ e2e_keys 5
 e2e_keys BTab Enter
 e2e_wait "Data Files Currently On System"
 e2e_wait "KORVU;rm.DTA"
-e2e_wait "KORVUMES.DTA"
-# A fresh installation's data files fill more than one screen.
-e2e_wait "-- More --"
-e2e_keys x
+# A key for each full screen of data files, until the listing's end.
+for _ in $(seq 20); do
+  screen="$(e2e_screen)"
+  grep -qF "SYSXXX:Press any key to continue" <<<"$screen" && break
+  if grep -qF -- "-- More --" <<<"$screen"; then e2e_keys x; sleep 0.3; else sleep 0.1; fi
+done
+e2e_wait "KORVUVEN.DTA"
 e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Program Files Currently On System"

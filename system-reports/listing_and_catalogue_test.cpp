@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dir_listing.h"
 #include "platform/keys.h"
 #include "system-reports/catalogue.h"
 #include "system-reports/file_listing.h"
@@ -90,8 +91,12 @@ TEST(FilesDirectory, OnTheScreenTheProgramsFollowAfterAKey) {
   ReportsRun run;
   run.context.outdev = "SCRN:";
   run.makeFile(run.programs / "KORVU033");
-  // A fresh installation's data files fill two screens.
-  run.script().key(key::kEnter).pause(1).key('x').pause(1).key('x');
+  // One key for each screenful of the data files, the last one's at the
+  // "press any key" prompt.
+  const std::size_t lines = dirLines(listDirectory(run.dir.path(), kDataFilePattern)).size();
+  const std::size_t perScreen = kListingLastRow - kListingFirstRow + 1;
+  auto& script = run.script().key(key::kEnter);
+  for (std::size_t shown = 0; shown < lines; shown += perScreen) script.pause(1).key('x');
   ASSERT_TRUE(run.run().inputEnded);
   EXPECT_EQ(run.span(2, 24, 56), "Program Files Currently On System") << run.dump();
   EXPECT_EQ(run.span(6, 1, 12), "KORVU033    ");
