@@ -15,7 +15,9 @@
 #include "frame/message_file.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
+#include "name-index/account_index.h"
 #include "platform/basic_numbers.h"
+#include "platform/fixed_text.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
@@ -47,6 +49,7 @@ constexpr const char* kConsignorTitle = "Consigner Acct Selection Menu";
 constexpr const char* kVendorHeading = "   Acct/Vendor Account Name";
 constexpr const char* kConsignorHeading = "   Acct/Consignor Acct Name";
 constexpr const char* kTakenText = "SYSXXX:Account Named at Another Station";
+constexpr const char* kIndexErrorText = "SYSXXX:Index Error!";
 
 class AccountMenu {
  public:
@@ -321,7 +324,27 @@ class AccountMenu {
     frame_.guard([&] {
       number = appendSupplier(*suppliers_, frame_.messages(), frame_.network(), account);
     });
+    indexName(account.name, number);
     return number;
+  }
+
+  // The new account's name keys, as its editor keeps them: the 30-character
+  // name upper-cased (type 3 vendor, 4 consignor), and the same followed by
+  // "V" or "P" (type 6), so it can be found by name at once.
+  void indexName(const std::string& name, long number) {
+    const bool consignor = kind_ == ListKind::Consignors;
+    const std::string key = FNUCASE(fitField(name, 30));
+    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network());
+    bool placed = true;
+    frame_.guard([&] { index.open(); });
+    frame_.guard([&] {
+      placed = index.insert(consignor ? keytype::kConsignor : keytype::kVendor, key, number);
+    });
+    frame_.guard([&] {
+      placed = index.insert(keytype::kAnyAccount, key + (consignor ? "P" : "V"), number) && placed;
+    });
+    frame_.guard([&] { index.close(); });
+    if (!placed) showMessageText(frame_, kIndexErrorText);
   }
 
   Frame& frame_;

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "account-select/account_menu_test_support.h"
+#include "frame/message_file.h"
+#include "name-index/account_index.h"
+#include "platform/fixed_text.h"
 #include "platform/keys.h"
 
 namespace korvu::testing {
@@ -13,6 +16,15 @@ namespace {
 
 constexpr int kEnter = key::kEnter;
 constexpr int kDown = key::kDown;
+
+// The record the name index finds for (type, key), -1 when none.
+long indexed(const BoxRun& run, int type, const std::string& key) {
+  RecordFile messages(run.file(mesrec::kFileName), mesrec::kRecordLength);
+  AccountIndex index(run.dir.path(), messages, false);
+  index.open();
+  const IndexResult r = index.find(type, key, 0);
+  return r.found() && r.key == key ? r.record : -1;
+}
 
 AccountMenuCall ledgerCall(long start = 0) {
   return AccountMenuCall{12, 40, start, acctmenu::kLedger};
@@ -87,9 +99,9 @@ TEST(AccountMenu, ChoosingPrintsTheNumberAndPutsTheScreenBack) {
   EXPECT_EQ(run.result->number, 1170);
   EXPECT_EQ(run.span(12, 41, 46), "1170  ");
   // Everything else is as the box found it.
-  EXPECT_EQ(run.span(5, 1, 80), run.before.span(5, 1, 80));
-  EXPECT_EQ(run.span(23, 1, 80), run.before.span(23, 1, 80));
-  EXPECT_EQ(run.span(12, 1, 40), run.before.span(12, 1, 40));
+  EXPECT_EQ(run.span(5, 1, 80), run.before[4]);
+  EXPECT_EQ(run.span(23, 1, 80), run.before[22]);
+  EXPECT_EQ(run.span(12, 1, 40), run.before[11].substr(0, 40));
 }
 
 TEST(AccountMenu, EscLeavesWithoutAChoice) {
@@ -99,7 +111,8 @@ TEST(AccountMenu, EscLeavesWithoutAChoice) {
     run.run(ledgerCall());
     ASSERT_TRUE(run.result);
     EXPECT_FALSE(run.result->chosen);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(run.span(r, 1, 80), run.before.span(r, 1, 80)) << r;
+    for (int r = 1; r <= 25; ++r)
+      EXPECT_EQ(run.span(r, 1, 80), run.before[static_cast<std::size_t>(r - 1)]) << r;
   }
 }
 
@@ -167,6 +180,24 @@ TEST(AccountMenu, NamingAnUnassignedVendor) {
   expected.replace(180, 10, "01-15-1991");
   const auto bytes = run.supplierBytes(kVendorFile, 8);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
+  // Found by name at once: the vendor key and the any-account key.
+  const std::string key = fitField("ACME LAMPS", 30);
+  EXPECT_EQ(indexed(run, keytype::kVendor, key), 8);
+  EXPECT_EQ(indexed(run, keytype::kAnyAccount, key + "V"), 8);
+  EXPECT_EQ(indexed(run, keytype::kConsignor, key), -1);
+}
+
+TEST(AccountMenu, ANamedConsignorGetsTheConsignorKeys) {
+  BoxRun run;
+  run.putSuppliers(kConsignorFile, 2);
+  run.script().keys({kDown, kDown, kEnter}).type("ruth baker").key(kEnter);
+  run.run(vendorCall(acctmenu::kConsignors));
+  ASSERT_TRUE(run.result && run.result->chosen);
+  EXPECT_EQ(run.result->number, 3);
+  const std::string key = fitField("RUTH BAKER", 30);
+  EXPECT_EQ(indexed(run, keytype::kConsignor, key), 3);
+  EXPECT_EQ(indexed(run, keytype::kAnyAccount, key + "P"), 3);
+  EXPECT_EQ(indexed(run, keytype::kVendor, key), -1);
 }
 
 TEST(AccountMenu, EscWhileNamingWritesNothingAndStillReturnsTheNumber) {
@@ -178,6 +209,7 @@ TEST(AccountMenu, EscWhileNamingWritesNothingAndStillReturnsTheNumber) {
   ASSERT_TRUE(run.result && run.result->chosen);
   EXPECT_EQ(run.result->number, 8);
   EXPECT_EQ(run.supplierCount(kConsignorFile), 7);
+  EXPECT_FALSE(std::filesystem::exists(run.file("KORVUMAC.DTA")));
 }
 
 TEST(AccountMenu, TwoStationsNamingAtOnceGetTwoRecords) {
@@ -275,7 +307,8 @@ TEST(AccountMenu, MonochromeKeepsTheCoveredCells) {
   run.script().key(key::kEsc);
   run.run(ledgerCall());
   // Row 25 is the box's message line, blanked at every key.
-  for (int r = 1; r <= 24; ++r) EXPECT_EQ(run.span(r, 1, 80), run.before.span(r, 1, 80)) << r;
+  for (int r = 1; r <= 24; ++r)
+    EXPECT_EQ(run.span(r, 1, 80), run.before[static_cast<std::size_t>(r - 1)]) << r;
 }
 
 }  // namespace

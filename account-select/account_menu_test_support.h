@@ -34,7 +34,7 @@ struct BoxRun {
     return c;
   }();
   std::optional<AccountMenuResult> result;
-  Screen before;  // the caller's screen as the box opened
+  std::vector<std::string> before;  // the caller's rows 1 to 25 as the box opened
 
   std::filesystem::path file(std::string_view name) const { return dir.path() / name; }
   ScriptedKeys& script() { return tp.keys; }
@@ -49,7 +49,7 @@ struct BoxRun {
         for (int r = 1; r <= Screen::kRows; ++r) {
           s.printAt(r, 1, std::string(80, static_cast<char>('A' + r - 1)));
         }
-        before = s;
+        for (int r = 1; r <= Screen::kRows; ++r) before.push_back(s.span(r, 1, Screen::kCols));
         DayWatch watch(p.clock.now());
         result = ACCTMENU(frame, watch, call);
       });
