@@ -1,5 +1,7 @@
 #include "account-select/name_entry.h"
 
+#include <algorithm>
+
 #include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/screen.h"
@@ -10,6 +12,11 @@ namespace korvu {
 namespace {
 
 constexpr int kBlink = 16;
+
+// The index in the text of column `col`.
+std::size_t at(int col) {
+  return static_cast<std::size_t>(col - NameEntry::kFirstCol);
+}
 
 }  // namespace
 
@@ -23,7 +30,6 @@ void NameEntry::refuse() {
 }
 
 NameEntry::Outcome NameEntry::key(int k, bool insert) {
-  const auto at = [this](int col) { return static_cast<std::size_t>(col - kFirstCol); };
   if (k >= 32 && k <= 123 && k != '*') {
     if (col_ > kLastCol) {
       refuse();

@@ -36,52 +36,52 @@ TEST(ChartPrint, TheChartOnThePrinter) {
                          "-----------------------------\r\n"
                          "\r\n\r\n";
   const char* sections[] = {
-      " CURRENT ASSETS\r\n"
-      "     1000 CASH ON HAND        \r\n"
-      "     1200 INVENTORY FOR RESALE\r\n"
-      "     1400 ACCOUNTS RECEIVABLE \r\n"
-      "     1490 PREPAID RENT        \r\n",
-      " FIXED ASSETS\r\n",
-      " OTHER ASSETS\r\n",
-      " CURRENT LIABILITIES\r\n"
-      "     2100 GEN ACCOUNTS PAYABLE\r\n"
-      "     2110 MERCHANDISE  PAYABLE\r\n"
-      "     2120 CONSIGNMENTS PAYABLE\r\n"
-      "     2130 COMMISSIONS  PAYABLE\r\n"
-      "     2500 SALES TAX    PAYABLE\r\n"
-      "     2510 FICA    W/H  PAYABLE\r\n"
-      "     2520 STATE   W/H  PAYABLE\r\n"
-      "     2530 FEDERAL W/H  PAYABLE\r\n",
-      " LONG-TERM LIABILITIES\r\n",
-      " CAPITAL\r\n"
-      "     3000 CAPITAL STOCK       \r\n"
-      "     3990 PROFIT / (LOSS)     \r\n",
-      " INCOME\r\n"
-      "     4000 SALES / REGULAR     \r\n"
-      "     4010 SALES / DISCOUNT    \r\n"
-      "     4020 SALES / CONSIGNED   \r\n"
-      "     4030 SALES / OTHER       \r\n"
-      "     4040 SALES / SERVICE     \r\n"
-      "     4050 SALES / SHIPPING    \r\n",
-      " COST OF SALES\r\n"
-      "     5000 COST OF SALES / REG \r\n"
-      "     5010 COST OF SALES / DIS \r\n"
-      "     5020 COST OF SALES / CON \r\n"
-      "     5030 COST OF SALES / OTH \r\n"
-      "     5040 COST OF SALES / SER \r\n"
-      "     5050 COST OF SALES / SHP \r\n",
-      " EXPENSES\r\n"
-      "     6000 SALARY EARNINGS     \r\n"
-      "     6010 HOURLY EARNINGS     \r\n"
-      "     6020 COMMISSION EARNINGS \r\n"
-      "     6030 CONTRACT LABOR      \r\n"
-      "     6100 CASH (OVER) / SHORT \r\n"
-      "     6200 PAYROLL TAXES       \r\n",
-      " OTHER INCOME\r\n"
-      "     8000 PREPAYMENT DISCOUNTS\r\n"
-      "     8010 FINANCE CHARGES     \r\n",
-      " OTHER EXPENSES\r\n"
-      "     8990 SUNDRY LOSSES       \r\n",
+      (" CURRENT ASSETS\r\n"
+       "     1000 CASH ON HAND        \r\n"
+       "     1200 INVENTORY FOR RESALE\r\n"
+       "     1400 ACCOUNTS RECEIVABLE \r\n"
+       "     1490 PREPAID RENT        \r\n"),
+      (" FIXED ASSETS\r\n"),
+      (" OTHER ASSETS\r\n"),
+      (" CURRENT LIABILITIES\r\n"
+       "     2100 GEN ACCOUNTS PAYABLE\r\n"
+       "     2110 MERCHANDISE  PAYABLE\r\n"
+       "     2120 CONSIGNMENTS PAYABLE\r\n"
+       "     2130 COMMISSIONS  PAYABLE\r\n"
+       "     2500 SALES TAX    PAYABLE\r\n"
+       "     2510 FICA    W/H  PAYABLE\r\n"
+       "     2520 STATE   W/H  PAYABLE\r\n"
+       "     2530 FEDERAL W/H  PAYABLE\r\n"),
+      (" LONG-TERM LIABILITIES\r\n"),
+      (" CAPITAL\r\n"
+       "     3000 CAPITAL STOCK       \r\n"
+       "     3990 PROFIT / (LOSS)     \r\n"),
+      (" INCOME\r\n"
+       "     4000 SALES / REGULAR     \r\n"
+       "     4010 SALES / DISCOUNT    \r\n"
+       "     4020 SALES / CONSIGNED   \r\n"
+       "     4030 SALES / OTHER       \r\n"
+       "     4040 SALES / SERVICE     \r\n"
+       "     4050 SALES / SHIPPING    \r\n"),
+      (" COST OF SALES\r\n"
+       "     5000 COST OF SALES / REG \r\n"
+       "     5010 COST OF SALES / DIS \r\n"
+       "     5020 COST OF SALES / CON \r\n"
+       "     5030 COST OF SALES / OTH \r\n"
+       "     5040 COST OF SALES / SER \r\n"
+       "     5050 COST OF SALES / SHP \r\n"),
+      (" EXPENSES\r\n"
+       "     6000 SALARY EARNINGS     \r\n"
+       "     6010 HOURLY EARNINGS     \r\n"
+       "     6020 COMMISSION EARNINGS \r\n"
+       "     6030 CONTRACT LABOR      \r\n"
+       "     6100 CASH (OVER) / SHORT \r\n"
+       "     6200 PAYROLL TAXES       \r\n"),
+      (" OTHER INCOME\r\n"
+       "     8000 PREPAYMENT DISCOUNTS\r\n"
+       "     8010 FINANCE CHARGES     \r\n"),
+      (" OTHER EXPENSES\r\n"
+       "     8990 SUNDRY LOSSES       \r\n"),
   };
   for (const char* section : sections) expected += std::string(section) + "\r\n";
   expected +=
