@@ -123,7 +123,10 @@ TEST(AccountMenu, NamingTheUnassignedCheckingAccount) {
   run.run(ledgerCall());
   ASSERT_TRUE(run.result && run.result->chosen) << run.dump();
   EXPECT_EQ(run.result->number, 1140);
-  EXPECT_EQ(run.chartName(15), "CHECKING / NORTHERN ");
+  // Record 15, byte for byte: the prefix and the first nine characters typed.
+  RecordFile chart(run.file(kChartFile), COAREC::kLength, OpenMode::ReadOnly);
+  const auto bytes = chart.read(15);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "CHECKING / NORTHERN ");
   EXPECT_EQ(run.span(12, 41, 46), "1140  ");
 }
 

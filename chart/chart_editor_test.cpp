@@ -120,7 +120,8 @@ TEST(ChartEditor, TheCheckingAccountPrefix) {
   ASSERT_TRUE(run.run().inputEnded);
 
   // 1140 is record 15; nine characters follow the prefix.
-  EXPECT_EQ(run.name(15), "CHECKING / PAYROLL A");
+  const std::string expected = "CHECKING / PAYROLL A";
+  EXPECT_EQ(run.chartBytes(15), std::vector<std::uint8_t>(expected.begin(), expected.end()));
   EXPECT_EQ(run.span(13, 54, 73), "CHECKING / PAYROLL A");
 }
 
