@@ -69,6 +69,7 @@ void customerInvoices(InvoiceReport& report, InvoiceFiles& files, const NumberRa
     if (report.page() == 1) {
       report.put(FNCENTER(who, kWidth));
       report.put(FNCENTER(when, kWidth));
+      report.put();
     } else {
       pageNumberLine(report);
     }

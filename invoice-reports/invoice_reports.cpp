@@ -203,7 +203,13 @@ class InvoiceReportsProgram {
       default:
         return;
     }
-    if (ran && report.onScreen()) paint();
+    if (!ran) return;
+    if (report.onScreen()) {
+      paint();
+    } else {
+      // The prompt rows, the sales tax question among them.
+      clearPromptRows(s_, 21, 26);
+    }
   }
 
   Frame& frame_;

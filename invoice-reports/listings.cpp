@@ -178,6 +178,7 @@ void invoicesWithBalances(InvoiceReport& report, InvoiceFiles& files, bool unpai
   auto header = [&] {
     if (report.page() == 1) {
       report.put(FNCENTER(asOf, kWidth));
+      report.put();
     } else {
       pageNumberLine(report);
     }
