@@ -41,10 +41,6 @@ std::string sumsRule(const InvoiceReport& report) {
   return t;
 }
 
-std::string str(long v) {
-  return basic::strSingle(static_cast<float>(v));
-}
-
 }  // namespace
 
 long receiptOfHistoryDetail(const std::string& detail) {
@@ -63,7 +59,8 @@ long receiptOfHistoryDetail(const std::string& detail) {
 
 void customerInvoices(InvoiceReport& report, InvoiceFiles& files, const NumberRange& customers,
                       const DateRange& dates, bool withTax) {
-  const std::string who = "CUSTOMERS" + str(customers.start) + " THRU" + str(customers.end);
+  const std::string who =
+      "CUSTOMERS" + numberText(customers.start) + " THRU" + numberText(customers.end);
   const std::string when = "FROM " + dates.start + " THRU " + dates.end;
   auto header = [&] {
     if (report.page() == 1) {
@@ -101,7 +98,7 @@ void customerInvoices(InvoiceReport& report, InvoiceFiles& files, const NumberRa
       if (n < 1) continue;
       if (n > files.receiptCount) {
         report.tab(8);
-        report.line("INVOICE #" + str(n) + " IS NOT IN THE RECEIPT FILE");
+        report.line("INVOICE #" + numberText(n) + " IS NOT IN THE RECEIPT FILE");
         continue;
       }
       const RCPTREC r = files.receipt(n);

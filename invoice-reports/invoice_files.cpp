@@ -110,6 +110,10 @@ std::string receiptTime(const RCPTREC& r) {
   return hhmm.substr(0, 2) + ":" + hhmm.substr(2);
 }
 
+std::string numberText(long v) {
+  return basic::strSingle(static_cast<float>(v));
+}
+
 std::string twoDigits(long v) {
   const std::string t = basic::strSingle(static_cast<float>(v + 100));
   return t.substr(t.size() - 2);

@@ -69,6 +69,8 @@ std::string receiptTime(const RCPTREC& r);
 // The customer's name upper-cased, cut to `width`; "CASH SALE" for a
 // receipt without an account.
 std::string customerNameOf(InvoiceFiles& files, const RCPTREC& r, std::size_t width);
+// STR$(v): a leading blank for 0 and more ("INVOICES" + " 12").
+std::string numberText(long v);
 // The last two characters of STR$(v + 100).
 std::string twoDigits(long v);
 std::string money(double v, const char* mask = kMoneyMask);

@@ -16,10 +16,6 @@ constexpr const char* kHeads =
     "INV NO  SKU #  CLS  ITM DESCRIPTION  SC  QTY EA  IN    PRICE EACH    EXT AMOUNT";
 constexpr const char* kMask = "###,###.##";
 
-std::string str(long v) {
-  return basic::strSingle(static_cast<float>(v));
-}
-
 std::string withoutFirstComma(std::string t) {
   const std::size_t at = t.find(',');
   if (at != std::string::npos) t.erase(at, 1);
@@ -40,7 +36,7 @@ void invoiceLineItems(InvoiceReport& report, InvoiceFiles& files, const NumberRa
                       bool returnsOnly) {
   const char* title = returnsOnly ? kReturnsTitle : kLineItemsTitle;
   const std::string reflecting =
-      "REFLECTING INVOICES" + str(range.start) + " THRU" + str(range.end);
+      "REFLECTING INVOICES" + numberText(range.start) + " THRU" + numberText(range.end);
   // The page number is raised before each header: the first page is 1.
   bool first = true;
   auto header = [&] {

@@ -19,10 +19,6 @@ constexpr const char* kBalanceHeads =
     "INV # INV DATE CUS.# CUSTOMER NAME        TELEPHONE  NO. INV. TOTAL  BAL AMOUNT";
 constexpr const char* kShortMoney = "###,###.##";
 
-std::string str(long v) {
-  return basic::strSingle(static_cast<float>(v));
-}
-
 // The three money sums of the number and date listings.
 struct Sums {
   double total = 0;
@@ -94,7 +90,7 @@ CostAndAmount costAndAmount(InvoiceFiles& files, const RCPTREC& r, bool withTax)
 }
 
 void invoicesByNumber(InvoiceReport& report, InvoiceFiles& files, const NumberRange& range) {
-  const std::string first = "INVOICES" + str(range.start) + " THRU" + str(range.end);
+  const std::string first = "INVOICES" + numberText(range.start) + " THRU" + numberText(range.end);
   report.firstHeading(kSelectedInvoicesTitle);
   report.setPageHeader([&] { listingHeader(report, first, 0); });
   listingHeader(report, first, 0);
@@ -119,7 +115,8 @@ void invoicesByDate(InvoiceReport& report, InvoiceFiles& files, const DateRange&
 
 void invoicesByClerk(InvoiceReport& report, InvoiceFiles& files, const ClerkSelection& sel,
                      bool withTax) {
-  const std::string who = "SALES MADE BY" + str(sel.clerk) + " " + files.clerk(sel.clerk).name;
+  const std::string who =
+      "SALES MADE BY" + numberText(sel.clerk) + " " + files.clerk(sel.clerk).name;
   const std::string when = "FROM " + sel.dates.start + " THRU " + sel.dates.end;
   auto header = [&] {
     if (report.page() == 1) {

@@ -18,10 +18,6 @@ constexpr const char* kGstHeads =
     "INV #   INV. DATED   CUSTOMER NAME    TOTAL W/O GST   GST CHARGED   TOTAL W/GST";
 constexpr const char* kGstName = " GST   CANADIAN G.S.T.";
 
-std::string str(long v) {
-  return basic::strSingle(static_cast<float>(v));
-}
-
 // One receipt's three amounts in a section.
 struct Amounts {
   double without = 0;
@@ -62,7 +58,7 @@ class Section {
     report_.line(std::string(38, ' ') + report_.rule(13) + "   " + report_.rule(11) + "   " +
                  report_.rule(11));
     report_.tab(8);
-    report_.text(str(count_) + " Invoices Totalling");
+    report_.text(numberText(count_) + " Invoices Totalling");
     const double sums[] = {with_ - tax_, tax_, with_};
     const int cols[] = {41, 55, 69};
     for (int i = 0; i < 3; ++i) {
@@ -145,7 +141,7 @@ void screenPause(InvoiceReport& report) {
 void buildTaxChains(Frame& frame, InvoiceFiles& files, TaxChains& chains) {
   Screen& s = frame.platform.screen;
   s.color(15, 0);
-  s.printAt(25, 1, "Processing Invoice       OF " + str(files.receiptCount));
+  s.printAt(25, 1, "Processing Invoice       OF " + numberText(files.receiptCount));
   for (long r = files.receiptCount; r >= 1; --r) {
     s.printAt(25, 20, basic::printUsing("#####", static_cast<double>(files.receiptCount - r + 1)));
     chains.add(r, files.receipt(r).taxCode);
@@ -162,8 +158,8 @@ void invoicesByTaxCode(InvoiceReport& report, InvoiceFiles& files, TaxChains& ch
   for (long code = kFirstTaxCode; code <= kLastTaxCode; ++code) {
     const std::vector<long> receipts = chains.chain(code);
     if (receipts.empty()) continue;
-    Section section(report, files, str(code) + "   " + files.setting(code).taxName(), kTaxHeads,
-                    firstBlock);
+    Section section(report, files, numberText(code) + "   " + files.setting(code).taxName(),
+                    kTaxHeads, firstBlock);
     for (long n : receipts) {
       if (n < 1 || n > files.receiptCount) continue;
       const RCPTREC r = files.receipt(n);
@@ -197,14 +193,15 @@ void invoicesByTaxCode(InvoiceReport& report, InvoiceFiles& files, TaxChains& ch
   report.setPageHeader([&] { pageNumberLine(report); });
   report.newPage();
   report.line();
-  report.line("RECAP OF ALL " + FNLTRIM(str(all)) + " INVOICES");
+  report.line("RECAP OF ALL " + FNLTRIM(numberText(all)) + " INVOICES");
   report.line();
   report.line("Total W/O Tax     $" + money(allWith - allTax));
   report.line("Sales Tax Charged $" + money(allTax));
   report.line("Total W/Sales Tax $" + money(allWith));
   if (outside > 0) {
     report.line();
-    report.line(FNLTRIM(str(outside)) + " Invoices with a tax code outside the table, not listed");
+    report.line(FNLTRIM(numberText(outside)) +
+                " Invoices with a tax code outside the table, not listed");
   }
   report.put();
   report.countLine(all);
