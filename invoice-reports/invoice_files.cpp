@@ -82,9 +82,8 @@ double InvoiceFiles::conversionFactor(long item) {
 InvoiceFiles::LineRange InvoiceFiles::lineRange(const RCPTREC& r) {
   long count = 0;
   frame.guard([&] { count = items.count(); });
-  LineRange range{std::max(1L, basic::recordNumberOf(r.firstLine)),
-                  std::min(count, basic::recordNumberOf(r.lastLine))};
-  return range;
+  const long last = basic::recordNumberOf(r.lastLine);
+  return {std::max(1L, basic::recordNumberOf(r.firstLine)), std::min(count, last), last > count};
 }
 
 double InvoiceFiles::goodsCost(const RCPTREC& r) {

@@ -43,6 +43,7 @@ struct InvoiceFiles {
   struct LineRange {
     long first = 1;
     long last = 0;
+    bool cut = false;  // the receipt names lines past the item file's end
   };
   LineRange lineRange(const RCPTREC& r);
 

@@ -73,6 +73,11 @@ void invoiceLineItems(InvoiceReport& report, InvoiceFiles& files, const NumberRa
       }
       report.line(itemLineText(line));
     }
+    if (lines.cut) {
+      report.checkStop();
+      report.text(basic::printUsing("######", static_cast<double>(n)) + "  ");
+      report.line(kLinesPastEndText);
+    }
   }
   if (!report.onScreen()) {
     Screen& s = report.frame().platform.screen;

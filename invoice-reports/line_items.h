@@ -13,6 +13,10 @@ namespace korvu {
 inline constexpr const char* kLineItemsTitle = "INVOICES SHOWING LINE ITEM DETAILS";
 inline constexpr const char* kReturnsTitle = "INVOICES WITH NEGATIVE QUANTITIES SOLD";
 
+// Printed after the lines of a receipt that names item lines past the end
+// of the item file.
+inline constexpr const char* kLinesPastEndText = "ITEM LINES PAST THE END OF THE ITEM FILE";
+
 // The printed columns of an item line (without the receipt number).
 std::string itemLineText(const ITMREC& line);
 

@@ -240,6 +240,21 @@ TEST(LineItems, EveryLineOfTheRange) {
   EXPECT_FALSE(hasLine(lines, "Invoices on this report"));
 }
 
+TEST(LineItems, LinesPastTheItemFileGetALine) {
+  ItemFixture run;
+  RecordFile receipts(run.data(kReceiptFile), RCPTREC::kLength);
+  RCPTREC r = RCPTREC::decode(receipts.read(2));
+  r.lastLine = 9;  // the item file holds 3 lines
+  receipts.write(2, r.encode());
+  run.script().keys({key::kUp, key::kUp, key::kEnter, key::kEnter});
+  ASSERT_TRUE(run.run().inputEnded) << run.dump();
+  const auto lines = printedLines(run.printed());
+  EXPECT_NE(lineStarting(lines, "     2  00003"), "");
+  EXPECT_EQ(lineStarting(lines, "     2  ITEM"),
+            "     2  ITEM LINES PAST THE END OF THE ITEM FILE");
+  EXPECT_TRUE(hasLine(lines, "End Report ----"));
+}
+
 TEST(LineItems, ReturnsOnlyNegativeQuantities) {
   ItemFixture run;
   run.script().keys({key::kRight, key::kDown, key::kEnter, key::kEnter});
