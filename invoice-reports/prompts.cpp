@@ -169,7 +169,14 @@ class PromptForm {
       MSGLINE(frame_, kEndOfField);
       return;
     }
-    if (col_ == f.first) blank(cur_);
+    if (col_ == f.first) {
+      // The end date's month and day only: its year stays shown.
+      if (f.kind == Kind::EndDate) {
+        show(cur_, f.first, "      ");
+      } else {
+        blank(cur_);
+      }
+    }
     show(cur_, col_, std::string(1, static_cast<char>(k)));
     ++col_;
     if (f.kind == Kind::StartDate && col_ == 53) century();

@@ -64,6 +64,14 @@ TEST(InvoicePrompts, DateRefusals) {
   }
 }
 
+TEST(InvoicePrompts, TypingTheEndDateKeepsItsYear) {
+  InvoiceRun run;
+  toDatePrompt(run);
+  run.script().type("010590\t03");
+  ASSERT_TRUE(run.run().inputEnded);
+  EXPECT_EQ(run.span(23, 43, 52), "03    1990");
+}
+
 TEST(InvoicePrompts, BlankDatesAreToday) {
   InvoiceRun run;
   toDatePrompt(run);
