@@ -10,12 +10,22 @@
 //   any other  message 3
 #pragma once
 
+#include <functional>
+
 #include "frame/colour_panel.h"
 
 namespace korvu {
 
+class DayWatch;
 class Frame;
+class IdleExit;
 class ReportChannel;
+
+// A report menu's wait for its next key: the cursor hidden; while no key
+// is pending the clock (the frame's idle hook), the key state, and
+// `newDay` when the date has changed; the idle exit when it is armed.
+int reportMenuWait(Frame& frame, IdleExit& idleExit, DayWatch& watch,
+                   const std::function<void()>& newDay);
 
 void reportMenuKey(Frame& frame, int k, const MenuBarFn& menubar, ReportChannel& channel5);
 

@@ -88,16 +88,9 @@ class InvoiceReportsProgram {
     menuBar();
   }
 
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-    if (watch_.takeNewDay()) newDay();
-  }
-
   void keyLoop() {
     for (;;) {
-      s_.setCursorVisible(false);
-      const int k = idleExit_.menuKey([this] { idle(); });
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
       clearInvoiceStatus(s_);
       onKey(k);
     }

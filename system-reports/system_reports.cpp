@@ -84,17 +84,9 @@ class SystemReportsProgram {
 
   // --- Keys ----------------------------------------------------------------
 
-  // While the menu waits: the clock, the key state, and a new day's date.
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-    if (watch_.takeNewDay()) newDay();
-  }
-
   void keyLoop() {
     for (;;) {
-      s_.setCursorVisible(false);
-      const int k = idleExit_.menuKey([this] { idle(); });
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
       clearStatusRow(s_);
       onKey(k);
     }
