@@ -65,9 +65,9 @@ TEST(InvoiceReportFrame, PageBreaksRepeatThePageHeader) {
   ASSERT_TRUE(run.run().inputEnded);
   const auto lines = printedLines(run.printed());
   const auto one = pageOf(lines, 1);
-  // The first heading (3 lines), the page header (4 lines, count 0), and
+  // The first heading (2 lines), the page header (5 lines, count 0), and
   // 52 counted lines.
-  ASSERT_EQ(one.size(), 7u + 52u);
+  ASSERT_EQ(one.size(), 2u + 5u + 52u);
   EXPECT_TRUE(one.back().starts_with("00052"));
   const auto two = pageOf(lines, 2);
   ASSERT_GE(two.size(), 5u);
@@ -76,6 +76,24 @@ TEST(InvoiceReportFrame, PageBreaksRepeatThePageHeader) {
             "INV # INV. DATED TIMED CUSTOMER NAME    ID   INV. TOTAL   LESS PAID     BALANCE");
   EXPECT_TRUE(two[5].starts_with("00053"));
   EXPECT_NE(run.printed().find("\r\f"), std::string::npos);
+}
+
+TEST(InvoiceReportFrame, BalanceListsBreakAtFifty) {
+  InvoiceRun run;
+  ReceiptSpec owed;
+  owed.balance = 1;
+  for (int i = 0; i < 60; ++i) run.addReceipt(owed);
+  run.script().keys({key::kRight, key::kDown, key::kDown, key::kEnter});
+  ASSERT_TRUE(run.run().inputEnded);
+  const auto lines = printedLines(run.printed());
+  const auto one = pageOf(lines, 1);
+  // The first heading (2 lines), the page header (5 lines), 50 counted.
+  ASSERT_EQ(one.size(), 2u + 5u + 50u);
+  EXPECT_TRUE(one.back().starts_with("00050"));
+  const auto two = pageOf(lines, 2);
+  ASSERT_GE(two.size(), 5u);
+  EXPECT_EQ(two[0], std::string(70, ' ') + "PAGE    2");
+  EXPECT_TRUE(two[4].starts_with("00051"));
 }
 
 TEST(InvoiceReportFrame, EscStopsTheReport) {
