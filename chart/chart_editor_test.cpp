@@ -249,12 +249,28 @@ TEST(ChartEditor, TheUnassignedCheckingAccountWithNothingAfterThePrefix) {
   EXPECT_EQ(run.name(13), "*** NOT ASSIGNED ***");
 }
 
-TEST(ChartEditor, EscGoesBack) {
+TEST(ChartEditor, LeavingByEscAndCtrlHome) {
+  struct Case {
+    int key;
+    std::string program;
+  };
+  for (const Case& c : {Case{key::kEsc, "XJ"}, Case{key::kCtrlHome, "KORVU025"}}) {
+    SCOPED_TRACE(c.program);
+    ChartRun run;
+    run.script().key(c.key);
+    const RunOutcome out = run.run();
+    ASSERT_TRUE(out.passed.has_value());
+    EXPECT_EQ(out.passed->program, c.program);
+  }
+}
+
+TEST(ChartEditor, MidnightShowsTheNewDate) {
   ChartRun run;
-  run.script().key(key::kEsc);
-  const RunOutcome out = run.run();
-  ASSERT_TRUE(out.passed.has_value());
-  EXPECT_EQ(out.passed->program, "XJ");
+  run.tp.clock.set(DateTime{1991, 1, 15, 23, 59, 58, 0});
+  run.script().pause(3).key(kDown);
+  ASSERT_TRUE(run.run().inputEnded);
+  EXPECT_EQ(run.span(3, 3, 11), "Wednesday") << run.dump();
+  EXPECT_EQ(run.span(10, 46, 49), "1010");
 }
 
 }  // namespace
