@@ -257,36 +257,36 @@ class ChartEditor {
     }
   }
 
-  // True when the account's journal lines leave no balance (the refusal is
-  // shown otherwise).
-  bool mayUnassign(const Naming& n) {
-    chart::drawPlainMessage(s_, kCheckingBalanceText);
-    double cents = 0;
-    frame_.guard([&] { cents = chart::journalBalanceCents(*journal_, n.account); });
-    if (chart::blocksUnassign(cents)) {
-      showMessageText(frame_,
-                      std::string(kActiveText) + basic::printUsing("$###,###.##", cents / 100));
-      return false;
-    }
-    chart::blankMessageArea(s_);
-    return true;
-  }
-
+  // The unassign check and the write run under lock 100, which every
+  // writer of a journal transaction holds from its header to its trailer:
+  // no posting can land on the account between the check and the write,
+  // and the check never sees half a transaction.
   void save(const Naming& n) {
     const std::string typed = FNSCRSTR(s_, L::kPromptRow, L::kNameFirstCol, L::kNameLastCol);
-    if (chart::asksToUnassign(typed, n.checking) && !mayUnassign(n)) {
+    const bool unassign = chart::asksToUnassign(typed, n.checking);
+    const std::string name = chart::storedName(typed, n.checking);
+    double cents = 0;
+    bool refused = false;
+    {
+      MessageLock lock(frame_, mesrec::kUpdateLock);
+      if (unassign) {
+        chart::drawPlainMessage(s_, kCheckingBalanceText);
+        frame_.guard([&] { cents = chart::journalBalanceCents(*journal_, n.account); });
+        refused = chart::blocksUnassign(cents);
+      }
+      if (!refused) frame_.guard([&] { chart_->write(n.record, COAREC{name}.encode()); });
+      lock.release();
+    }
+    if (refused) {
+      showMessageText(frame_,
+                      std::string(kActiveText) + basic::printUsing("$###,###.##", cents / 100));
       chart::drawPrompt(s_, chart::kNextPrompt);
       return;
     }
-    const std::string name = chart::storedName(typed, n.checking);
+    if (unassign) chart::blankMessageArea(s_);
     chart::drawName(s_, pos_.row, name);
     p_.sound.tone(2000, 1);
     chart::drawPrompt(s_, chart::kNextPrompt);
-    {
-      MessageLock lock(frame_, mesrec::kUpdateLock);
-      frame_.guard([&] { chart_->write(n.record, COAREC{name}.encode()); });
-      lock.release();
-    }
     moveTo(chart::lineDown(pos_));
   }
 
