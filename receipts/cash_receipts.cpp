@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account-select/account_menu.h"
 #include "default-accounts/default_accounts.h"
 #include "desk/desk_accessories.h"
 #include "frame/clock12.h"
@@ -410,12 +411,21 @@ class CashReceiptsProgram {
     }
   }
 
+  // F10 on an account field: the selection box over the ledger accounts,
+  // from the cash accounts on a source and the checking accounts on a
+  // destination; a choice is accepted as with Tab.
   void accountMenu() {
     if (!isAccountField(field_)) {
       showMessageText(frame_, kF10NotValidText);
       return;
     }
-    showMessageText(frame_, kF10NotValidText);
+    AccountMenuCall call;
+    call.row = row();
+    call.col = field_;
+    call.start = field_ == ds::kSourceField ? 1 : 11;
+    call.mode = acctmenu::kLedger;
+    const AccountMenuResult chosen = ACCTMENU(frame_, watch_, call);
+    if (chosen.chosen) forward();
   }
 
   void saveDefault() {
@@ -452,12 +462,11 @@ class CashReceiptsProgram {
     }
     if (postableTotal() == 0) {
       PTRMARK(frame_, row(), field_);
-      p_.sound.tone(82, 1);
       showMessageText(frame_, kZeroBatchText);
       return;
     }
     if (!confirm()) {
-      showMessageText(frame_, "");
+      drawMessage(s_, std::string(50, ' '));
       PTRMARK(frame_, row(), field_);
       return;
     }

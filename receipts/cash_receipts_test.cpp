@@ -212,3 +212,25 @@ TEST(CashReceipts, EscGoesBack) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu {
+namespace {
+
+using namespace key;
+
+TEST(CashReceipts, F10PicksAnAccountOnAccountFieldsOnly) {
+  ReceiptsRun r;
+  // The box opens on the cash accounts; Enter takes the first, 1000.
+  r.keys().key(kF10).key(kEnter);
+  r.run();
+  EXPECT_EQ(r.row(12).substr(4, 5), " 1000") << r.tp.dump();
+  EXPECT_EQ(r.row(12).substr(11, 12), "CASH ON HAND");
+
+  ReceiptsRun amount;
+  amount.keys().key(kTab).key(kTab).key(kF10);
+  amount.run();
+  EXPECT_EQ(amount.message().substr(0, 41), "SYSXXX:F10 Key not valid from this field.");
+}
+
+}  // namespace
+}  // namespace korvu
