@@ -56,6 +56,14 @@ bool isYes(int k) {
   return k == 'Y' || k == 'y';
 }
 
+// What the delete or restore of an item decides on, besides its number:
+// the in-use mark, the status (sold, deleted or not) and the on-hand
+// quantity it sets.
+bool decisionChanged(const INVREC& shown, const INVREC& fresh) {
+  return fresh.inUseMark != shown.inUseMark || fresh.status != shown.status ||
+         fresh.onHand != shown.onHand;
+}
+
 class ItemDeleteProgram {
  public:
   explicit ItemDeleteProgram(Frame& frame)
@@ -251,16 +259,18 @@ class ItemDeleteProgram {
   }
 
   // Deletes or restores item n, which showed as `shown` when the operator
-  // confirmed. The record is read again under lock 100; only when it is
-  // still exactly what was shown are the status and on-hand written (the
-  // other bytes go back as read).
+  // confirmed. The record is read again under lock 100 and the decision
+  // taken again: when what it rests on is as shown, the status and on-hand
+  // are written and every other byte goes back as just read, so another
+  // station's unrelated change (a sale's last price, an edited text)
+  // stays.
   void change(long n, const INVREC& shown, bool restore) {
     INVREC fresh;
     bool written = false;
     {
       MessageLock lock(frame_, mesrec::kUpdateLock);
       fresh = readItem(n);
-      if (fresh.raw == shown.raw) {
+      if (!decisionChanged(shown, fresh)) {
         fresh.status = restore ? kStatusInventory : kStatusDeleted;
         fresh.onHand = restore ? 1.0 : 0.0;
         frame_.guard([&] { items_->write(n, fresh.encode()); });

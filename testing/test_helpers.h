@@ -33,7 +33,8 @@ inline void put(std::vector<std::uint8_t>& rec, std::size_t offset,
 }
 
 // The lines of a printed text (ending in CR LF); a form feed stands alone
-// as the line "\f" wherever it falls.
+// as the line "\f" wherever it falls, and a carriage return before it is
+// dropped.
 inline std::vector<std::string> printedLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string cur;
@@ -47,7 +48,7 @@ inline std::vector<std::string> printedLines(const std::string& text) {
       lines.push_back(cur);
       cur.clear();
       ++i;
-    } else {
+    } else if (c != '\r') {
       cur.push_back(c);
     }
   }
