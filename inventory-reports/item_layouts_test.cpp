@@ -194,6 +194,25 @@ TEST(ItemLayouts, EscDuringTheSelectionAbortsBeforeAnyOutput) {
   EXPECT_EQ(run.span(6, 18, 25), "(Detail)");  // the specification screen goes on
 }
 
+TEST(ItemLayouts, PageBreaksAfter45Lines) {
+  InventoryRun run;
+  for (long n = 1; n <= 60; ++n) run.addItem(item(n, "ITEM", 1));
+  run.script().keys({key::kDown, key::kEnter, key::kEnter, 'Y'}).pause(0.5).key('N');
+  run.run();
+  const std::vector<std::string> lines = printedLines(run.printed());
+  const auto page2 = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("AS OF ") && l.ends_with("Page     2");
+  });
+  ASSERT_NE(page2, lines.end()) << joined(lines);
+  // A form feed before the second page's header (company name, title, two
+  // blank lines, the date line).
+  EXPECT_EQ(*(page2 - 5), "\f");
+  // 46 item lines on the first page.
+  const auto first = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with("    1 "); });
+  EXPECT_EQ(page2 - 5 - first, 46);
+}
+
 TEST(ItemLayouts, TypeAndStatusTexts) {
   INVREC it;
   it.supplierType = "1";
