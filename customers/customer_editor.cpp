@@ -368,8 +368,10 @@ void CustomerEditor::typeDiscount(char c) {
 // new schedule of basis "0".
 void CustomerEditor::openSchedule() {
   if (vdf_.basis != "1" && vdf_.basis != "2") vdf_.basis = "0";
-  DISCBOX(frame_, vdf_, true);
+  const bool stored = DISCBOX(frame_, vdf_, true);
   if (vdf_.basis == "1" || vdf_.basis == "2") {
+    // Esc: the schedule as it was.
+    if (!stored) DISCBOX(frame_, vdf_, false);
     s_.color(7, 0);
     s_.printAt(row_, kFieldCol, kPerSchedule);
   } else {
