@@ -52,6 +52,7 @@ CustomerEditor::CustomerEditor(Frame& frame)
       p_(frame.platform),
       s_(frame.platform.screen),
       watch_(frame.platform.clock.now()),
+      desk_(frame, watch_, deskPlacesOf(kProgramNumber)),
       vdf_(noVolumeDiscount()) {}
 
 CustomerEditor::~CustomerEditor() {
@@ -175,6 +176,11 @@ void CustomerEditor::onKey(int k) {
     case key::kEnd:
     case key::kPgDn:
       return accountKeyOnly(k);
+    case key::kF6:
+    case key::kF7:
+    case key::kF8:
+      desk_.offer(k);
+      return;
     case key::kF4:
       editQueryTitles(frame_);
       showQueryTitles(frame_);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "customers/finance_charge.h"
+#include "desk/desk_accessories.h"
 #include "frame/day_watch.h"
 #include "frame/header.h"
 #include "platform/record_file.h"
@@ -90,6 +91,7 @@ class CustomerEditor {
   Platform& p_;
   Screen& s_;
   DayWatch watch_;
+  DeskAccessories desk_;  // F6, F7, F8
   HeaderDate date_;
   CNFREC config_;
   std::optional<RecordFile> customers_;  // channel 3

@@ -176,3 +176,22 @@ TEST(CustomerForm, StartUpExtendsTheDiscountFile) {
 
 }  // namespace
 }  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+// F8 opens the calendar over the form; Esc puts the form back.
+TEST(CustomerForm, DeskAccessoriesOnF6ToF8) {
+  EditorRun run;
+  run.script().key(key::kTab).type("ann").key(key::kF8);
+  std::string title;
+  run.keys.at(1, [&] { title = run.span(4, 31, 46); });
+  run.script().key(key::kEsc);
+  ASSERT_TRUE(run.run().inputEnded) << run.dump();
+  EXPECT_EQ(title, " January, 1991  ");
+  EXPECT_EQ(run.span(7, 19, 21), "Ann");
+  EXPECT_EQ(run.span(3, 30, 51), "Create/Edit  Customers");
+}
+
+}  // namespace
+}  // namespace korvu::testing
