@@ -1,10 +1,12 @@
 // Choosing, loading and saving accounts on the customer form.
+#include <optional>
 #include <string>
 
 #include "customers/account_look.h"
 #include "customers/customer_editor_program.h"
 #include "customers/customer_form_layout.h"
 #include "customers/discount_box.h"
+#include "customers/opening_balance.h"
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
@@ -239,6 +241,8 @@ void CustomerEditor::save() {
     isNew_ = false;
     return moveTo(kStreetRow, kFieldCol);
   }
+  std::optional<OpeningBalance> opening;
+  if (setUp_) opening = openingBalanceEntry(frame_);
   if (!confirmSave()) return;
 
   CUSREC form;
@@ -268,6 +272,16 @@ void CustomerEditor::save() {
   }
 
   writeAccount(account, form, flag);
+  if (opening) {
+    CUSREC posted;
+    const OpeningPosting posting =
+        postOpeningBalance(frame_, *customers_, account, *opening, [&](const CUSREC& c) {
+          posted = c;
+          showHistory(s_, c);
+        });
+    finishOpeningBalance(frame_, config_, posted, *opening, posting);
+    paintHistoryLabels(s_, frame_.context);
+  }
   showSaved(account, account == count_);
   clearForm();
   current_ = 0;

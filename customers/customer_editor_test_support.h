@@ -17,6 +17,7 @@
 #include "records/customer_settings.h"
 #include "testing/data_dir.h"
 #include "testing/keys_with_actions.h"
+#include "testing/line_diff.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
