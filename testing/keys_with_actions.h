@@ -1,5 +1,5 @@
-// Scripted keys with actions run between them, standing for another
-// station at work while a program waits for a key.
+// Scripted keys with actions run between them, for tests in which another
+// station works while the program waits for a key.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "testing/scripted_keys.h"
 
 namespace korvu::testing {

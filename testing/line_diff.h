@@ -1,4 +1,4 @@
-// Printed output compared line by line in tests.
+// Comparing printed texts in tests.
 #pragma once
 
 #include <algorithm>
