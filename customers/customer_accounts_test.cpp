@@ -220,6 +220,8 @@ TEST(CustomerAccounts, SchedulePartShownBesideTheForm) {
   EXPECT_EQ(run.span(12, 19, 30), "Per Schedule");
   EXPECT_EQ(run.span(18, 56, 65), "    100.00");
   EXPECT_EQ(run.span(19, 42, 51), "    100.01");
+  // No limit: the mask's overflow form cut to the field, the row intact.
+  EXPECT_EQ(run.span(22, 42, 74), "%1,000,000  to%1,000,000  = 0.00%");
 }
 
 TEST(CustomerAccounts, EnterOnTheAccountRowLoadsAndOffersTheSave) {

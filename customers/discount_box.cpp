@@ -109,12 +109,19 @@ class DiscountBox {
     s_.printAt(kKindRow, kKindCol, kindText(kind_));
   }
 
+  // An amount in its 10 columns. One million, the no-limit amount, does
+  // not fit the mask: its overflow form is cut to the field ("%1,000,000"),
+  // so it never covers the "to" and the "=" of the row, and reads back as
+  // one million.
+  static std::string amountText(double v) {
+    return basic::printUsing(kAmountMask, v).substr(0, 10);
+  }
+
   void showBreak(int k) {
     const auto i = static_cast<std::size_t>(k);
     s_.color(7, 0);
-    s_.printAt(kFirstBreakRow + k, kLowerCol,
-               basic::printUsing(kAmountMask, lowerBound(sched_, k)));
-    s_.printAt(kFirstBreakRow + k, kAmountCol, basic::printUsing(kAmountMask, sched_.amounts[i]));
+    s_.printAt(kFirstBreakRow + k, kLowerCol, amountText(lowerBound(sched_, k)));
+    s_.printAt(kFirstBreakRow + k, kAmountCol, amountText(sched_.amounts[i]));
     s_.printAt(kFirstBreakRow + k, kPercentCol,
                basic::printUsing(kPercentMask, sched_.percents[i]));
   }
@@ -130,8 +137,10 @@ class DiscountBox {
       s_.printAt(row(), col_, std::string(1, ch));
       s_.locate(row(), col_);
     } else {
+      // The pointer stands on the "o" of "to" or on the "=".
+      s_.color(frame_.context.screenColor(), 0);
+      s_.printAt(row(), pointerCol, onPercent_ ? "=" : "o");
       s_.color(7, 0);
-      s_.printAt(row(), pointerCol, " ");
       const char ch = static_cast<char>(s_.charAt(row(), col_));
       s_.printAt(row(), col_, std::string(1, ch));
     }
