@@ -71,16 +71,23 @@ ItemForm::~ItemForm() {
 void ItemForm::openFiles() {
   Platform& p = platform();
   frame_.guard([&] { config_ = readConfig(p.data(kConfigFile), ConfigView::Full); });
+  frame_.guard([&] {
+    inventory_.emplace(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing, p.sys);
+  });
   frame_.guard(
-      [&] { inventory_.emplace(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing); });
-  frame_.guard([&] { vendors_.emplace(p.data(kVendorFile), SUPREC::kLength); });
-  frame_.guard([&] { consignors_.emplace(p.data(kConsignorFile), SUPREC::kLength); });
-  frame_.guard([&] { clerks_.emplace(p.data(kClerkFile), CLKREC::kLength); });
+      [&] { vendors_.emplace(p.data(kVendorFile), SUPREC::kLength, OpenMode::Random, p.sys); });
+  frame_.guard([&] {
+    consignors_.emplace(p.data(kConsignorFile), SUPREC::kLength, OpenMode::Random, p.sys);
+  });
+  frame_.guard(
+      [&] { clerks_.emplace(p.data(kClerkFile), CLKREC::kLength, OpenMode::Random, p.sys); });
   frame_.messages();
-  frame_.guard([&] { classes_.emplace(p.data(kClassFile), kClassRecordLength); });
-  index_.emplace(p.dataDir, frame_.messages(), frame_.network(), p.screen);
+  frame_.guard(
+      [&] { classes_.emplace(p.data(kClassFile), kClassRecordLength, OpenMode::Random, p.sys); });
+  index_.emplace(p.dataDir, frame_.messages(), frame_.network(), p.screen, p.sys);
   frame_.guard([&] { index_->SKXOPEN(); });
-  frame_.guard([&] { keyFile_.emplace(p.data(kStockKeyFile), kStockKeyLength); });
+  frame_.guard(
+      [&] { keyFile_.emplace(p.data(kStockKeyFile), kStockKeyLength, OpenMode::Random, p.sys); });
 }
 
 // ---------------------------------------------------------------------------

@@ -13,8 +13,10 @@
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/field_codec.h"
+#include "records/purchase_history.h"
 #include "records/stock_key.h"
 #include "records/supplier.h"
+#include "rollback/atomic_change.h"
 
 namespace korvu {
 
@@ -34,6 +36,8 @@ constexpr const char* kEntryComplete =
 constexpr const char* kSelectFirst = "Please Select Item Before Saving.";
 constexpr const char* kDuplicateKey = "Duplicate Stock Keys Not Allowed";
 constexpr const char* kNoPrinter = "No Printer: No Receipt";
+// The rollback journal of the item record and its purchase-history entries.
+constexpr const char* kSaveJournal = "KORVUINV.RBK";
 
 // The side panel's lines after a write.
 constexpr int kPanelCol = 55;
@@ -179,6 +183,13 @@ void refuseKey(ItemForm& f) {
 
 // The write under lock 100, from a fresh read of record n. Nothing when a
 // key conflict refused it (nothing is written then).
+//
+// The stock keys change first (one change of the index, whole or not at
+// all), so that a refused key stops the save before anything else is
+// written. The purchase-history entries and the item record then land
+// together through one rollback journal: a save that fails part way leaves
+// no entry that no item points to, and a save cut short is rolled back by
+// the next save, from any station.
 std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
   Frame& frame = f.frame();
   const Screen& s = f.screen();
@@ -188,9 +199,18 @@ std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
   const bool unique = itemKind(n, f.perpetualLimit()) == ItemKind::Unique;
 
   MessageLock lock(frame, mesrec::kUpdateLock);
+  std::optional<RecordFile> history;
+  frame.guard([&] {
+    history.emplace(frame.platform.data(kPurchaseHistoryFile), IPHREC::kLength, OpenMode::Random,
+                    frame.platform.sys);
+  });
+  const std::filesystem::path journal = frame.platform.data(kSaveJournal);
+  RecordFile* files[] = {&f.inventoryFile(), &*history};
+  frame.guard([&] { rollBack(journal, files, frame.platform.sys); });
   INVREC r;
   frame.guard([&] { r = INVREC::decode(f.inventoryFile().read(n)); });
-  if (keyTaken(f, n, key)) {
+  if (keyTaken(f, n, key) || !updateStockKeys(f, n, key)) {
+    // The second: another program changed the index without lock 100.
     lock.release();
     refuseKey(f);
     return std::nullopt;
@@ -209,17 +229,23 @@ std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
 
   layFormOver(f, r, consignment);
   r.onHand = onHand;
+  AtomicChange save(journal, f.platform().sys);
   if (std::fabs(change) > kNoChange || r.historyPointer == 0) {
     const HistoryUpdate u =
-        ADDHIST(frame, {change, r.historyPointer, r.supplierNumber, FNSCRNUM(s, 19, 24, 31),
-                        static_cast<float>(n), f.config().costingMethod.value_or(0)});
+        ADDHIST(frame,
+                {change, r.historyPointer, r.supplierNumber, FNSCRNUM(s, 19, 24, 31),
+                 static_cast<float>(n), f.config().costingMethod.value_or(0)},
+                *history, save);
     r.historyPointer = u.historyPointer;
   }
-  frame.guard([&] { f.inventoryFile().write(n, r.encode()); });
-  const bool keyChanged = updateStockKeys(f, n, key);
+  save.write(f.inventoryFile(), n, r.encode());
+  frame.guard([&] {
+    // A try that failed part way is undone before the next.
+    rollBack(journal, files, f.platform().sys);
+    AtomicChange attempt = save;
+    attempt.commit();
+  });
   lock.release();
-  // Only another program changing the index without lock 100 gets here.
-  if (!keyChanged) f.textMessage(kDuplicateKey);
   w.record = r;
   return w;
 }
