@@ -1,4 +1,5 @@
 #include "inventory/item_form.h"
+#include "inventory/item_save.h"
 
 #include <algorithm>
 
@@ -74,6 +75,7 @@ void ItemForm::openFiles() {
   frame_.guard([&] {
     inventory_.emplace(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing, p.sys);
   });
+  rollBackInterruptedSave(frame_, *inventory_);
   frame_.guard(
       [&] { vendors_.emplace(p.data(kVendorFile), SUPREC::kLength, OpenMode::Random, p.sys); });
   frame_.guard([&] {

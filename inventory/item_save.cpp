@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "frame/frame.h"
@@ -181,6 +183,11 @@ void refuseKey(ItemForm& f) {
   f.moveTo(5, 33, 34);
 }
 
+RecordFile openHistory(Frame& frame) {
+  return RecordFile(frame.platform.data(kPurchaseHistoryFile), IPHREC::kLength, OpenMode::Random,
+                    frame.platform.sys);
+}
+
 // The write under lock 100, from a fresh read of record n. Nothing when a
 // key conflict refused it (nothing is written then).
 //
@@ -200,10 +207,7 @@ std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
 
   MessageLock lock(frame, mesrec::kUpdateLock);
   std::optional<RecordFile> history;
-  frame.guard([&] {
-    history.emplace(frame.platform.data(kPurchaseHistoryFile), IPHREC::kLength, OpenMode::Random,
-                    frame.platform.sys);
-  });
+  frame.guard([&] { history = openHistory(frame); });
   const std::filesystem::path journal = frame.platform.data(kSaveJournal);
   RecordFile* files[] = {&f.inventoryFile(), &*history};
   frame.guard([&] { rollBack(journal, files, frame.platform.sys); });
@@ -328,6 +332,17 @@ void entryComplete(ItemForm& f) {
 }
 
 }  // namespace
+
+void rollBackInterruptedSave(Frame& frame, RecordFile& inventory) {
+  // Looked for first, so that opening the form creates no history file.
+  std::error_code ec;
+  if (!std::filesystem::exists(frame.platform.data(kSaveJournal), ec)) return;
+  MessageLock lock(frame, mesrec::kUpdateLock);
+  std::optional<RecordFile> history;
+  frame.guard([&] { history = openHistory(frame); });
+  RecordFile* files[] = {&inventory, &*history};
+  frame.guard([&] { rollBack(frame.platform.data(kSaveJournal), files, frame.platform.sys); });
+}
 
 std::optional<SaveStop> missingRequiredField(const Screen& s, bool consignment) {
   // Checked from the bottom row up: the last failure found decides.
