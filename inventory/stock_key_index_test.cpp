@@ -608,14 +608,14 @@ class FailingCalls : public SysCalls {
   int expectedCode() const { return expected_; }
   void disarm() { failAt_ = 0; }
 
-  ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override {
+  long pread(int fd, void* buf, std::size_t count, std::int64_t offset) override {
     if (hit(rterr::kDeviceIo)) {
       errno = EIO;
       return -1;
     }
     return SysCalls::pread(fd, buf, count, offset);
   }
-  ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override {
+  long pwrite(int fd, const void* buf, std::size_t count, std::int64_t offset) override {
     if (hit(rterr::kDiskFull)) {
       SysCalls::pwrite(fd, buf, std::min<std::size_t>(count, 20), offset);
       errno = ENOSPC;
