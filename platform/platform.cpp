@@ -16,6 +16,11 @@ Platform::Platform(KeySource& keys, Clock& clock_, Sound& sound_, Display& displ
       dataDir(std::move(dataDir_)),
       sys(sys_) {
   keyboard.setRefresh([this] { refresh(); });
+  display.follow(&screen);
+}
+
+Platform::~Platform() {
+  display.follow(nullptr);
 }
 
 std::filesystem::path Platform::data(std::string_view name) const {

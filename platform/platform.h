@@ -21,6 +21,9 @@ class Platform {
   Platform(KeySource& keys, Clock& clock, Sound& sound, Display& display, Chainer& chainer,
            DeviceTable devices = {}, std::filesystem::path dataDir = {},
            SysCalls& sys = realSysCalls());
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
 
   Screen screen;
   Clock& clock;
