@@ -87,6 +87,15 @@ void ItemForm::openFiles() {
   frame_.guard(
       [&] { classes_.emplace(p.data(kClassFile), kClassRecordLength, OpenMode::Random, p.sys); });
   index_.emplace(p.dataDir, frame_.messages(), frame_.network(), p.screen, p.sys);
+  // A rollback of the index is said on the message line; one before the
+  // form is drawn, once it is.
+  index_->setNotice([this](std::string_view text) {
+    if (drawn_) {
+      textMessage(text);
+    } else {
+      pendingNotice_ = text;
+    }
+  });
   frame_.guard([&] { index_->SKXOPEN(); });
   frame_.guard(
       [&] { keyFile_.emplace(p.data(kStockKeyFile), kStockKeyLength, OpenMode::Random, p.sys); });
@@ -103,6 +112,11 @@ void ItemForm::start() {
   s.color(15, 0);
   s.locate(25, 2);
   s.print(std::string("SYSXXX:") + frame_.context.stattext);
+  drawn_ = true;
+  if (!pendingNotice_.empty()) {
+    textMessage(pendingNotice_);
+    pendingNotice_.clear();
+  }
   if (vendorFile().count() > 0) {
     state_.supplier = SupplierKind::Vendor;
     state_.vendorNumber = 1;

@@ -627,6 +627,28 @@ TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
     }
   }
 }
+// A station killed in the middle of a key change left the index's journal:
+// the next form to open rolls it back and says so on the message line.
+TEST_F(SaveTest, AnInterruptedKeyChangeIsUndoneWhenTheFormOpensAndSaidOnce) {
+  {
+    testing::FaultSysCalls calls;
+    RecordFile messages(dir / mesrec::kFileName, mesrec::kRecordLength);
+    StockKeyIndex index(dir.path(), messages, true, tp.platform.screen, calls);
+    index.SKXOPEN();
+    calls.killAt(3, {testing::Call::Write});  // the journal and one node landed
+    EXPECT_THROW(index.SKXCHANGE(defaultStockKey(12), "LAMP", 12), testing::Killed);
+  }
+  ASSERT_TRUE(std::filesystem::exists(dir / kStockKeyChangeJournal));
+  std::string first, later;
+  keys.then([&] { first = message(); }).type("12").then([&] { later = message(); });
+  run();
+  EXPECT_EQ(first, text(kStockKeyRolledBack));
+  EXPECT_NE(later, text(kStockKeyRolledBack));
+  EXPECT_FALSE(std::filesystem::exists(dir / kStockKeyChangeJournal));
+  EXPECT_EQ(keyOwner(defaultStockKey(12)), 12);
+  EXPECT_EQ(keyOwner("LAMP"), 0);
+}
+
 // ---------------------------------------------------------------------------
 // After the write
 
