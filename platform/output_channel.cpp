@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "platform/data_path.h"
+#include "platform/file_claim.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
 
@@ -360,6 +361,10 @@ std::vector<std::string> splitOnBlanks(std::string_view text) {
 }
 
 }  // namespace
+
+std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim) {
+  return std::make_unique<FdChannel>(claim.emptyForWriting(), claim.path().string(), kFileWidth);
+}
 
 std::optional<int> printerNumber(std::string_view name) {
   if (name.size() == 5 && name[4] == ':') name.remove_suffix(1);
