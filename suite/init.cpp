@@ -4,12 +4,12 @@
 
 #include "frame/message_file.h"
 #include "frame/message_texts.h"
+#include "frame/operators.h"
 #include "inventory/fresh_stock_keys.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/config.h"
 #include "records/inventory_files.h"
-#include "suite/operators.h"
 
 namespace korvu {
 
@@ -42,8 +42,9 @@ std::string securityFile() {
 InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions& options) {
   makeDirectory(dir);
   InitReport report;
-  auto add = [&](const std::string& name, const std::string& bytes) {
-    if (writeNewFile(dir / name, bytes)) {
+  auto add = [&](const std::string& name, const std::string& bytes,
+                 NewFileAccess access = NewFileAccess::Shared) {
+    if (writeNewFile(dir / name, bytes, access)) {
       report.created.push_back(name);
     } else {
       report.kept.push_back(name);
@@ -61,7 +62,8 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
                    options.operatorName};
   add(kOperatorFile,
       "# login  number  level  name   (one operator a line; level 99 is the highest)\r\n" +
-          formatOperator(manager) + "\r\n");
+          formatOperator(manager) + "\r\n",
+      NewFileAccess::OwnerWrites);  // operator levels hold only if others cannot edit them
   return report;
 }
 

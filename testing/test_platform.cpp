@@ -33,7 +33,23 @@ DeviceTable printersIn(const std::filesystem::path& dir) {
 }  // namespace
 
 TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
-    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir) {}
+    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir) {
+  keys.whenUsedUp = [this] { atEnd = platform.screen; };
+}
+
+Screen& TestPlatform::shown() {
+  return atEnd && keys.remaining() == 0 ? *atEnd : platform.screen;
+}
+
+namespace {
+std::string visibleRow(const Screen& sc, int r) {
+  std::string s;
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
+  }
+  return s;
+}
+}  // namespace
 
 std::vector<std::string> TestPlatform::rows() const {
   std::vector<std::string> out;
@@ -42,12 +58,11 @@ std::vector<std::string> TestPlatform::rows() const {
 }
 
 std::string TestPlatform::row(int r) const {
-  std::string s;
-  const Screen& sc = platform.screen;
-  for (int c = 1; c <= Screen::kCols; ++c) {
-    s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
-  }
-  return s;
+  return visibleRow(platform.screen, r);
+}
+
+std::string TestPlatform::shownRow(int r) {
+  return visibleRow(shown(), r);
 }
 
 std::string TestPlatform::dump() const {

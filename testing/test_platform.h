@@ -20,9 +20,7 @@ class RecordingChainer : public Chainer {
              const std::optional<std::vector<std::uint8_t>>& context) override {
     starts.push_back({program, context});
   }
-  bool installed(const std::string& program) const override {
-    return !missing.contains(program);
-  }
+  bool installed(const std::string& program) const override { return !missing.contains(program); }
   // Programs that count as not installed.
   std::set<std::string> missing;
   struct Start {
@@ -57,9 +55,15 @@ struct TestPlatform {
   NullDisplay display;
   RecordingChainer chainer;
   Platform platform;
+  std::optional<Screen> atEnd;  // the screen when the key script ran out
 
   // The visible page as 25 rows of 80 characters (CP437 bytes).
   std::vector<std::string> rows() const;
+  // The screen as the program showed it when the key script ran out, before
+  // unwinding took the program out of a panel that put back what it
+  // covered; the screen itself while keys are left.
+  Screen& shown();
+  std::string shownRow(int r);
   std::string row(int r) const;
   // The screen as text, one row a line, trailing blanks cut (for failure
   // messages).
