@@ -27,4 +27,19 @@ void drawBox(Screen& screen, int top, int left, int bottom, int right, BoxLine l
                      (dbl ? box::kDoubleBottomRight : box::kBottomRight));
 }
 
+void drawTitledFrame(Screen& screen, int top, int left, int bottom, int right, int titleCol,
+                     int titleWidth) {
+  drawBox(screen, top, left, bottom, right, BoxLine::Double);
+  const int boxLeft = titleCol - 1;
+  const int boxRight = titleCol + titleWidth;
+  screen.printAt(top, boxLeft, std::string(1, box::kDoubleDownTee));
+  screen.printAt(top, boxRight, std::string(1, box::kDoubleDownTee));
+  screen.printAt(top + 1, boxLeft, std::string(1, box::kDoubleVertical));
+  screen.printAt(top + 1, boxRight, std::string(1, box::kDoubleVertical));
+  screen.printAt(top + 2, boxLeft,
+                 box::kDoubleBottomLeft +
+                     std::string(static_cast<std::size_t>(titleWidth), box::kDoubleHorizontal) +
+                     box::kDoubleBottomRight);
+}
+
 }  // namespace korvu

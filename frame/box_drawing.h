@@ -12,4 +12,10 @@ enum class BoxLine { Single, Double };
 void drawBox(Screen& screen, int top, int left, int bottom, int right, BoxLine line,
              bool fill = true);
 
+// A double-line frame (filled) with a title box set into its top line: the
+// box's sides at columns titleCol - 1 and titleCol + titleWidth, the title
+// row under the top line and the box's bottom on the row after it.
+void drawTitledFrame(Screen& screen, int top, int left, int bottom, int right, int titleCol,
+                     int titleWidth);
+
 }  // namespace korvu

@@ -25,22 +25,33 @@ ClockCells clockCells(int hour, int minute, int second) {
   return {basic::strSingle(static_cast<float>(h)) + mmss, suffix};
 }
 
+void printClock(Screen& s, int row, int col, int colour, const DateTime& now,
+                const CellTest& hidden) {
+  const int curRow = s.row(), curCol = s.col(), fg = s.foreground(), bg = s.background();
+  s.color(0, colour);
+  const ClockCells cells = clockCells(now.hour, now.minute, now.second);
+  // The suffix stands over the time's last blank when the hour has two digits.
+  std::string text = cells.time;
+  text.resize(kSuffixCol - kTimeCol, ' ');
+  text += cells.suffix;
+  if (!hidden) {
+    s.printAt(row, col, text);
+  } else {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const int c = col + static_cast<int>(i);
+      if (c <= Screen::kCols && !hidden(row, c)) s.printAt(row, c, std::string(1, text[i]));
+    }
+  }
+  s.color(fg, bg);
+  s.locate(curRow, curCol);
+}
+
 void CLOCK12(Platform& platform, const Context& context, DayWatch& watch) {
   const DateTime now = platform.clock.now();
   if (watch.notice(now)) {
     for (int i = 0; i < 3; ++i) platform.sound.beep();
   }
-  // The clock runs inside key loops: the cursor and colour are put back.
-  Screen& s = platform.screen;
-  const int row = s.row(), col = s.col(), fg = s.foreground(), bg = s.background();
-  s.color(0, context.screenColor());
-  const ClockCells cells = clockCells(now.hour, now.minute, now.second);
-  s.locate(kRow, kTimeCol);
-  s.print(cells.time);
-  s.locate(kRow, kSuffixCol);
-  s.print(cells.suffix);
-  s.color(fg, bg);
-  s.locate(row, col);
+  printClock(platform.screen, kRow, kTimeCol, context.screenColor(), now);
 }
 
 void installHeaderClock(Frame& frame, DayWatch& watch) {

@@ -34,6 +34,15 @@ struct ClockCells {
 };
 ClockCells clockCells(int hour, int minute, int second);
 
+// Prints the clock for `now` in 0 on `colour`: the time from (row, col)
+// and the suffix from col + 9. A cell for which `hidden` answers true (a
+// pop-up stands there) is left as it is. The cursor and the current colour
+// are put back, since every clock runs from inside another routine's key
+// loop.
+using CellTest = std::function<bool(int row, int col)>;
+void printClock(Screen& screen, int row, int col, int colour, const DateTime& now,
+                const CellTest& hidden = {});
+
 void CLOCK12(Platform& platform, const Context& context, DayWatch& watch);
 
 class Frame;

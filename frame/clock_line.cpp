@@ -10,8 +10,7 @@ constexpr std::uint8_t kDoubleVertical = 186;
 
 struct Places {
   bool borderTest;  // shift right by one when a box border stands at column 55
-  int clockCol;
-  int suffixCol;
+  int clockCol;     // the suffix follows 9 columns on
   int keyRow;
   int keyCol;
   bool dateTest;
@@ -20,15 +19,15 @@ struct Places {
 Places placesOf(ClockLineVariant v) {
   switch (v) {
     case ClockLineVariant::Standard:
-      return {true, 55, 64, 25, 61, true};
+      return {true, 55, 25, 61, true};
     case ClockLineVariant::SalesReports:
-      return {true, 55, 64, 24, 61, true};
+      return {true, 55, 24, 61, true};
     case ClockLineVariant::ClassMenu:
-      return {false, 57, 66, 25, 61, true};
+      return {false, 57, 25, 61, true};
     case ClockLineVariant::CostsBoxes:
-      return {false, 57, 66, 25, 61, false};
+      return {false, 57, 25, 61, false};
   }
-  return {true, 55, 64, 25, 61, true};
+  return {true, 55, 25, 61, true};
 }
 
 }  // namespace
@@ -44,12 +43,7 @@ std::uint8_t CLOCKLINE(Platform& platform, int colour,
   Screen& s = platform.screen;
   const int row = s.row(), col = s.col(), fg = s.foreground(), bg = s.background();
   const int shift = (p.borderTest && s.charAt(3, 55) == kDoubleVertical) ? 1 : 0;
-  const ClockCells cells = clockCells(now.hour, now.minute, now.second);
-  s.color(0, colour);
-  s.locate(3, p.clockCol + shift);
-  s.print(cells.time);
-  s.locate(3, p.suffixCol + shift);
-  s.print(cells.suffix);
+  printClock(s, 3, p.clockCol + shift, colour, now);
 
   const std::uint8_t flags = platform.keyboard.flags();
   s.color(15, 0);

@@ -75,6 +75,24 @@ void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& da
   screen.printAt(header::kRow, header::kYearCol, date.year);
 }
 
+void showNewDayDate(Screen& screen, const Context& context, const HeaderDate& date) {
+  const int row = screen.row(), col = screen.col();
+  const int fg = screen.foreground(), bg = screen.background();
+  showHeaderDate(screen, context, date);
+  screen.color(fg, bg);
+  screen.locate(row, col);
+}
+
+void paintHidden(Screen& screen, const Context& context, const std::function<void()>& paint) {
+  const bool hidden = !context.monochrome();
+  if (hidden) screen.setActivePage(1);
+  paint();
+  if (hidden) {
+    screen.copyPage(1, 0);
+    screen.setActivePage(0);
+  }
+}
+
 void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
                  std::string_view moduleText) {
   const int colour = context.screenColor();

@@ -14,6 +14,7 @@
 // by the "+ 1" term, so it is counted once (1 March 1992 is a Sunday).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,5 +63,11 @@ void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
 
 // Only the weekday and the date fields, in 0 on SCRCOLOR (after midnight).
 void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& date);
+// The same from inside a key wait: the cursor and the colour are put back.
+void showNewDayDate(Screen& screen, const Context& context, const HeaderDate& date);
+
+// Runs `paint` on hidden page 1 and then shows the page, on a colour
+// display; on a monochrome one `paint` draws straight onto page 0.
+void paintHidden(Screen& screen, const Context& context, const std::function<void()>& paint);
 
 }  // namespace korvu

@@ -74,13 +74,13 @@ std::string FNROUNDN(float x) {
   return numberText(roundCents(static_cast<double>(x)));
 }
 
-std::string FNUCASE(std::string_view t) {
+std::string FNUCASE(std::string_view t, TextFunctions variant) {
   std::string out(t);
   for (char& ch : out) {
     const auto c = static_cast<unsigned char>(ch);
     if (c >= 97 && c <= 126) {
       ch = static_cast<char>(c - 32);
-    } else if (c < 32) {
+    } else if (c < 32 && variant == TextFunctions::Current) {
       ch = ' ';
     }
   }

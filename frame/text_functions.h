@@ -35,9 +35,15 @@ std::string FNROUND(std::string_view s);
 // The same for a 4-byte real, widened to 8 bytes first.
 std::string FNROUNDN(float x);
 
-// Codes 97 to 126 become 32 lower ("{" -> "["), control characters
-// blanks, everything else stays.
-std::string FNUCASE(std::string_view t);
+// Which copy of the function library a module carries. The older copy
+// (the desk accessories, the account selection boxes, the control number
+// box, the transaction menu and the on-sale items report) differs only in
+// FNUCASE: it leaves control characters as they are.
+enum class TextFunctions { Current, Older };
+
+// Codes 97 to 126 become 32 lower ("{" -> "["); control characters become
+// blanks (Current) or stay (Older); everything else stays.
+std::string FNUCASE(std::string_view t, TextFunctions variant = TextFunctions::Current);
 
 // For printers without box-drawing characters (CFGSTR's 26th character not
 // "Y"): codes B3h to DAh become "-" (C1h C2h C4h), "=" (CAh CBh CDh) or a

@@ -95,6 +95,20 @@ TEST(TextFunctions, UpperCase) {
   EXPECT_EQ(FNUCASE(std::string("a\tb\x01", 4)), "A B ");
 }
 
+// The older copy keeps control characters where the current one blanks
+// them; the letters and the four signs above "z" change alike.
+TEST(TextFunctions, OlderUpperCaseKeepsControlCharacters) {
+  const TextCase<std::string, std::string> cases[] = {
+      {"a{b~", "A[B^"},
+      {"x\ty\rz", "X\tY\rZ"},
+      {std::string("\x01q\x1f", 3), std::string("\x01Q\x1f", 3)},
+      {"", ""},
+      {"AZ09 \x7f\xe9", "AZ09 \x7f\xe9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FNUCASE(c.in, TextFunctions::Older), c.out) << c.in;
+  EXPECT_EQ(FNUCASE("x\ty\rz"), "X Y Z");
+}
+
 TEST(TextFunctions, PrintableFollowsCfgstrColumn26) {
   const std::string box = "\xDA\xC4\xC4\xBF \xC9\xCD\xBB \xC1\xC2\xCA\xCB\xB3";
   Context c;

@@ -89,6 +89,9 @@ constexpr std::array<const char*, 5> kMessages = {
     " Entry must be numeric  ", " Entry out of range     "};
 
 constexpr char kOutOfRangeMark = '*';
+// The items whose values the item editor takes back: the total freight and
+// the unit cost with freight. The others are only shown.
+constexpr std::array<int, 2> kTakenBack = {2, 11};
 
 class CostsBox {
  public:
@@ -379,7 +382,7 @@ CostBoxResult CostsBox::run() {
         break;
       case key::kEnter: {
         bool outOfRange = false;
-        for (int i = 1; i <= kCostBoxItems; ++i) outOfRange = outOfRange || showsOutOfRange(i);
+        for (int i : kTakenBack) outOfRange = outOfRange || showsOutOfRange(i);
         if (outOfRange) {
           message(5);
           break;

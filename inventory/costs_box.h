@@ -20,8 +20,10 @@
 //
 // In totals mode items 1 and 2 are typed and 8, 9 and 11 computed; in unit
 // mode 8 and 9 are typed and 1, 2 and 11 computed. A computed value outside
-// its item's range shows as nine "*", and Enter is refused (message 5)
-// while any item shows so: the caller never gets an empty cost back.
+// its item's range shows as nine "*". Enter is refused (message 5) while
+// the total freight or the unit cost with freight, the two values the item
+// editor takes back, shows so: the caller never gets an empty cost back. A
+// value only shown (the percentage of freight, say) may show "*".
 #pragma once
 
 #include <array>

@@ -88,10 +88,11 @@ TEST_F(CostsBoxRun, UnitCostZeroGivesNoPercentage) {
   EXPECT_EQ(res.values[3], "10.00");
 }
 
-// A computed value outside its item's range shows nine "*"; Enter is then
-// refused with message 5 rather than handing back an empty cost, and Esc
-// leaves the values as they were.
-TEST_F(CostsBoxRun, OverflowRefusesEnter) {
+// A computed value outside its item's range shows nine "*". When it is one
+// the caller takes back (the unit cost with freight, the total freight),
+// Enter is refused with message 5 rather than handing back an empty value,
+// and Esc leaves the values as they were.
+TEST_F(CostsBoxRun, OverflowOfAValueTakenBackRefusesEnter) {
   struct Case {
     const char* what;
     CostBoxValues values;
@@ -100,10 +101,9 @@ TEST_F(CostsBoxRun, OverflowRefusesEnter) {
     int starred;
   };
   const Case cases[] = {
-      {"total costs above 99999", given("1", "60000", "50000"), true, "", 4},
-      {"unit cost of a small quantity", given(".5"), false, "99999", 8},
-      {"percentage above 9999", given("1", "1", "200"), true, "", 5},
-      {"total items below -9999", given("100", "-200"), true, "", 1},
+      {"unit cost with freight above 99999", given("1", "60000", "50000"), true, "", 11},
+      {"unit cost of a small quantity", given(".5"), false, "99999", 11},
+      {"total freight above 99999", given("100", "1", "2000"), true, "", 2},
   };
   for (const Case& c : cases) {
     testing::PopupRun run;
@@ -119,6 +119,30 @@ TEST_F(CostsBoxRun, OverflowRefusesEnter) {
     EXPECT_TRUE(run.heard(Tone{500, 1})) << c.what;
     EXPECT_FALSE(res.accepted) << c.what;
     EXPECT_EQ(res.values, c.values) << c.what;
+  }
+}
+
+// A value only shown (the percentage of freight, the totals of the goods)
+// may show asterisks: Enter still hands back the unit cost with freight.
+TEST_F(CostsBoxRun, OverflowOfAShownValueStillAccepts) {
+  struct Case {
+    const char* what;
+    CostBoxValues values;
+    int starred;
+    std::string unitCostWithFreight;
+  };
+  const Case cases[] = {
+      // 200 / 0.01 x 100 = 2,000,000 percent.
+      {"percentage above 9999", given("1", ".01", "200"), 5, "200.01"},
+      {"total items below -9999", given("100", "-200"), 1, "-200.00"},
+  };
+  for (const Case& c : cases) {
+    testing::PopupRun run;
+    run.keys.key(key::kEnter);
+    const CostBoxResult res = COSTBOX(*run.frame, c.values, true);
+    EXPECT_EQ(run.at(7 + c.starred, 67, 75), "*********") << c.what;
+    EXPECT_TRUE(res.accepted) << c.what;
+    EXPECT_EQ(res.values[10], c.unitCostWithFreight) << c.what;
   }
 }
 

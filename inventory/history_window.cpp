@@ -35,11 +35,6 @@ constexpr std::uint8_t kCursorAttr = attrOf(15, 0);
 constexpr std::uint8_t kWindowAttr = attrOf(L::kFg, L::kBg);
 constexpr char kPointerChar = '\x10';
 
-// Date keys fit 16 bits up to 12-26-2101.
-constexpr int kFirstYear = 1940;
-constexpr int kLastYear = 2101;
-constexpr long kLargestKey = 32767;
-
 constexpr const char* kLastItemText = "SYSXXX:Cannot clip the last remaining history item.";
 constexpr const char* kClipboardFullText = "SYSXXX:The clipboard is full.";
 
@@ -67,7 +62,7 @@ struct TypedDate {
 // The date typed as mm-dd-yyyy or mm-dd-yy. Month, day and year are tested
 // in this order and the last failing test decides the message (15 too
 // high, 16 too low); a two-digit year follows the two-digit-year rule, and
-// a year must give a date key (01-01-1940 to 12-26-2101).
+// a year lies from 1980 to 2079.
 TypedDate typedDate(std::string_view typed) {
   const std::string text = fitField(typed, 10);
   if (field::isBlank(text)) return {};
@@ -85,9 +80,9 @@ TypedDate typedDate(std::string_view typed) {
   if (month > 12) d.message = 15;
   if (day < 1) d.message = 16;
   if (day > 31) d.message = 15;
-  if (year < kFirstYear) {
+  if (year < kFirstEnteredYear) {
     d.message = 16;
-  } else if (year > kLastYear || year * 400 + month * 31 + day - 808031 > kLargestKey) {
+  } else if (year > kLastEnteredYear) {
     d.message = 15;
   }
   if (d.message != 0) return d;
@@ -607,8 +602,9 @@ void Window::backspace() {
 }
 
 // Writes the field the cursor is in when something was typed into it.
-// False when the typed value is refused: the message is shown, the field
-// blanked for typing again, and the key's movement does not happen.
+// False when the typed value is refused: the message is shown, the row
+// shows the entry as stored again (typing blanked the field, and in fields
+// 5 and 6 the columns beside it), and the key's movement does not happen.
 bool Window::commit() {
   if (!typed_) return true;
   const L::FieldPlace f = place();
@@ -627,7 +623,8 @@ bool Window::commit() {
   typed_ = false;
   if (refused != 0) {
     showMessage(refused);
-    print(screenRow(), f.first, std::string(static_cast<std::size_t>(f.last - f.first + 1), ' '));
+    drawEntries();
+    drawTotals(totals_);
     col_ = f.first;
     return false;
   }
@@ -660,6 +657,9 @@ bool Window::commit() {
   refresh();
   drawEntries();
   drawTotals(totals_);
+  // An order number of 0 names no order: the column says so, and the
+  // source stays as it was.
+  if (field_ == 5 && value == 0) print(screenRow(), L::kOrderCol - 1, L::kNoOrder);
   return true;
 }
 

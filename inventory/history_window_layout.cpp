@@ -107,7 +107,7 @@ std::string entryText(const IPHREC& e, long vendor, const std::string& vendorNam
   row += inStock(e.inStock);
   row += cost(e.unitCost);
   row += e.fromPurchaseOrder() ? " " + fiveDigits(basic::recordNumberOf(-e.source)) + "  "
-                               : std::string(" -----  ");
+                               : std::string(kNoOrder);
   row += fiveDigits(vendor) + "  ";
   row += vendor == 0 ? std::string(kNameWidth, ' ') : fitField(vendorName, kNameWidth);
   return fitField(row, kEntryWidth);

@@ -55,6 +55,8 @@ inline constexpr int kVendorNumberCol = 53;  // "  00000" when field 5 is typed 
 inline constexpr int kOrderCol = 48;
 inline constexpr int kNameCol = 62;
 inline constexpr int kNameWidth = 15;
+// The purchase-order columns (47-54) of an entry without an order.
+inline constexpr const char* kNoOrder = " -----  ";
 
 struct FieldPlace {
   int first;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,13 +181,17 @@ TEST(HistoryWindowTyping, TypedFieldsAreStoredOrRefused) {
   };
   const Row before{0, 0, 1, 1, 1, 12, 7};
   const Case kCases[] = {
-      {1, "01152091", "", 28415, before},
+      {1, "01152079", "", 23615, before},
       {1, "031524", "", 1677, before},  // a two-digit year: 03-15-2024
       {1, "011580", "", -15985, before},
+      {1, "011579", "", 23615, before},     // 79: 2079
       {1, "02301990", "", -11939, before},  // the day is only checked against 1..31
-      {1, "12262101", "", 32767, before},   // the last date a key holds
-      {1, "12272101", "SYS115", 1667, before},
-      {1, "01011939", "SYS116", 1667, before},
+      {1, "01011980", "", -15999, before},  // the first year taken
+      {1, "12312079", "", 23972, before},   // the last
+      {1, "01012080", "SYS115", 1667, before},
+      {1, "12262101", "SYS115", 1667, before},
+      {1, "12311979", "SYS116", 1667, before},
+      {1, "01011940", "SYS116", 1667, before},
       {1, "13012000", "SYS115", 1667, before},
       {1, "00152000", "SYS116", 1667, before},
       {1, "01322000", "SYS115", 1667, before},
@@ -265,6 +270,73 @@ TEST_F(HistoryWindowTest, TotalsFollowTheTypedValues) {
   // Entry 1's stock left the totals while it was typed, then came back as 1.
   EXPECT_EQ(whileTyping, "     15.00      6.000       3.00 ");
   EXPECT_EQ(run.at(19, 14, 33), "     15.00      7.000       2.93 ");
+}
+
+// A refused field shows the entry again as stored, and so does the row when
+// the cursor then moves on: typing into field 5 or 6 blanked the vendor's
+// name, which the entry still holds.
+TEST(HistoryWindowRefusal, ARefusedFieldShowsTheEntryAgain) {
+  struct Case {
+    int field;
+    const char* typed;
+    const char* message;
+  };
+  const Case kCases[] = {
+      {1, "13012000", "SYS115"},
+      {5, "4", "SYS115"},  // three orders on file
+      {6, "3", "SYS115"},  // two vendors on file
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.field) + " " + c.typed);
+    WindowRun w;
+    IPHREC e = testing::entryOf({0, 0, 1, 1, 1, 12, 2});
+    e.date = 1667;
+    {
+      RecordFile f(w.run.historyPath(), IPHREC::kLength);
+      f.write(1, e.encode());
+    }
+    w.setPointer(1);
+    const std::string entry = L::entryText(e, 2, "BOLT BROTHERS");
+    // The row without the pointer that stands before the current field.
+    auto row = [&] {
+      std::string r = w.shown(1, 4, 73);
+      std::replace(r.begin(), r.end(), '\x10', ' ');
+      return r;
+    };
+    std::string atRefusal, rowAtRefusal, rowAfterTab;
+    for (int i = 1; i < c.field; ++i) w.run.keys.key(key::kRight);
+    w.run.keys.type(c.typed)
+        .key(key::kHome)
+        .then([&] {
+          atRefusal = w.message();
+          rowAtRefusal = row();
+        })
+        .key(key::kTab)
+        .then([&] { rowAfterTab = row(); })
+        .key(key::kEsc);
+    w.open();
+    EXPECT_EQ(atRefusal, c.message);
+    EXPECT_EQ(rowAtRefusal, entry);
+    EXPECT_EQ(rowAfterTab, entry);
+    EXPECT_EQ(testing::rowOf(w.run.entries().at(0)), (Row{0, 0, 1, 1, 1, 12, 2}));
+  }
+}
+
+// An order number of 0 shows " -----  " and leaves the source as it was,
+// here purchase order 2.
+TEST_F(HistoryWindowTest, OrderNumberZeroShowsNoOrderAndKeepsTheSource) {
+  run.writeRows({{0, 0, 1, 1, 1, 12, -2}});
+  setPointer(1);
+  std::string before;
+  run.keys.keys({key::kRight, key::kRight, key::kRight, key::kRight})
+      .then([&] { before = shown(1, 48, 7); })
+      .type("0")
+      .key(key::kTab)
+      .key(key::kEsc);
+  open();
+  EXPECT_EQ(before, "00002  ");
+  EXPECT_EQ(shown(1, 47, 8), " -----  ");
+  EXPECT_EQ(run.entries().at(0).source, -2);
 }
 
 // Cut, paste and insert on a list of three; every link stays consistent,

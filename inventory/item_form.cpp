@@ -341,8 +341,10 @@ void ItemForm::gatherPrices() {
   const Screen& s = screen();
   double f = basic::val(FNSCRNUM(s, 13, 30, 34));
   if (f == 0) {
+    // A factor of 0 counts as 1. While the cursor is in the factor the
+    // field keeps what is typed ("0" before "5"); leaving it writes 00001.
     f = 1;
-    put(13, 30, "00001");
+    if (!(state_.row == price_row::kConversion && state_.fieldStart == 29)) put(13, 30, "00001");
   }
   state_.conversion = f;
   PriceTexts& t = state_.prices;
@@ -415,6 +417,7 @@ void ItemForm::blankForm(int width) {
   for (int row = 13; row <= 23; ++row)
     put(row, 24, std::string(static_cast<std::size_t>(width), ' '));
   item_form::drawSeparators(screen(), frame_.context);
+  item_form::drawNotes(screen());
 }
 
 // ---------------------------------------------------------------------------

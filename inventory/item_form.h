@@ -157,7 +157,8 @@ class ItemForm {
   void classExit();
 
   // Blanks the form for the next item (rows 6-12 for 30 columns, rows
-  // 13-23 for `width` columns from column 24) and draws the separators.
+  // 13-23 for `width` columns from column 24) and draws the separators
+  // and the rounding notes again.
   void blankForm(int width);
 
   // A key with the clock and key state running (for questions asked on

@@ -74,7 +74,8 @@ void ItemForm::typeChar(int k) {
       }
       break;
     case Entry::Quantity:
-      if (!isDigit(k) && !oneOf(k, "-./")) {
+      // A "/" is no part of a number: "1/2" would read as 12.
+      if (!isDigit(k) && !oneOf(k, "-.")) {
         message(4);
         return;
       }

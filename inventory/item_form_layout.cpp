@@ -196,6 +196,12 @@ void drawSeparators(Screen& s, const Context& c) {
   for (int row = kFirstSlashRow; row <= kLastRow; ++row) s.printAt(row, kSlashCol, "/");
 }
 
+void drawNotes(Screen& s) {
+  s.color(7, 0);
+  s.printAt(22, kNoteCol, kNotes[0]);
+  s.printAt(23, kNoteCol, kNotes[1]);
+}
+
 void paintForm(Screen& s, const Context& c, const HeaderDate& date) {
   s.color(7, 0);
   s.cls();
@@ -207,9 +213,7 @@ void paintForm(Screen& s, const Context& c, const HeaderDate& date) {
   drawSeparators(s, c);
   s.color(15, 0);
   s.printAt(kHintRow, kHintCol, kHint);
-  s.color(7, 0);
-  s.printAt(22, kNoteCol, kNotes[0]);
-  s.printAt(23, kNoteCol, kNotes[1]);
+  drawNotes(s);
   paintSupplierPanelFrame(s, c);
   paintSideHelpBox(s);
 }

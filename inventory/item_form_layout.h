@@ -129,6 +129,9 @@ void showFormDate(Screen& screen, const Context& context, const HeaderDate& date
 void showSideHelp(Screen& screen, int topic);
 // The separators of rows 13, 14 and 17-23 drawn again (after blanking).
 void drawSeparators(Screen& screen, const Context& context);
+// The rounding notes beside rows 22 and 23 (a clear 21 columns wide from
+// column 24 reaches their first column).
+void drawNotes(Screen& screen);
 
 // One field of the form: its row, the column just left of it (where the
 // pointer stands), its columns, and how typing at its first column treats

@@ -34,6 +34,7 @@ void ItemForm::clearEntry() {
 }
 
 void ItemForm::selectItem() {
+  bool lookedUp = false;
   if (state_.col != 24) {
     const std::string entry = screen().span(5, 24, 37);
     if (isZeroItemEntry(entry)) {
@@ -51,10 +52,17 @@ void ItemForm::selectItem() {
       std::optional<FoundItem> found;
       frame_.guard([&] { found = lookUpItem(*index_, *keyFile_, entry); });
       if (!found) {
+        if (isZeroItemNumber(entry)) {
+          // "000000" is item 0 as much as "0" is.
+          message(16);
+          clearEntry();
+          return;
+        }
         message(19);
         state_.col = 24;
         return;
       }
+      lookedUp = true;
       state_.key = found->key == defaultStockKey(found->item) ? kBlankKey : found->key;
       put(5, 24, numberText(static_cast<double>(found->item)));
     }
@@ -62,8 +70,6 @@ void ItemForm::selectItem() {
 
   // The item number now on the screen.
   const std::string numberField = screen().span(5, 24, 28);
-  putLabel(5, item_form::kKeyLabelCol, item_form::kKeyLabel);
-  put(5, 34, fitField(state_.key, kStockKeyLength));
   if (FNLTRIM(numberField).empty()) {
     textMessage("Item 0 is not allowed.");
     clearEntry();
@@ -87,6 +93,15 @@ void ItemForm::selectItem() {
     clearEntry();
     return;
   }
+  if (!lookedUp) {
+    // The number already on row 5 (after Next, say) brings its own key, as
+    // a look-up would: a key left blank here is saved as the default key.
+    std::string stored;
+    frame_.guard([&] { stored = storedStockKey(*keyFile_, item); });
+    state_.key = FNLTRIM(stored).empty() || stored == defaultStockKey(item) ? kBlankKey : stored;
+  }
+  putLabel(5, item_form::kKeyLabelCol, item_form::kKeyLabel);
+  put(5, 34, fitField(state_.key, kStockKeyLength));
   state_.perpetual = item <= perpetualLimit();
   loadItem(item);
   moveTo(5, 33, 34);

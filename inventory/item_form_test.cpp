@@ -193,8 +193,14 @@ TEST_F(ItemFormTest, TypingRulesOfTheRows) {
       {"class: letters become capitals", 0, "t1", {}, 6, 24, 26, "T1 ", kNoMessage},
       {"class: others refused", 0, "-", {}, 6, 24, 26, "000", msg(3)},
       {"conversion: digits only", 9, "x", {}, 13, 30, 34, "00001", msg(4)},
+      // A leading 0 stays as typed; the five digits are written on leaving.
+      {"conversion: typed with a leading zero", 9, "05", {}, 13, 30, 34, "05   ", kNoMessage},
+      {"conversion: 012 left forward", 9, "012", {key::kTab}, 13, 30, 34, "00012", kNoMessage},
+      {"conversion: 0 left forward", 9, "0", {key::kTab}, 13, 30, 34, "00001", kNoMessage},
       {"minimum: digits and a point", 10, "2.5", {}, 14, 24, 28, "2.5  ", kNoMessage},
-      {"quantity: a sign and a slash", 12, "-1/2", {}, 15, 24, 35, "-1/2        ", kNoMessage},
+      {"quantity: a sign and a point", 12, "-1.5", {}, 15, 24, 35, "-1.5        ", kNoMessage},
+      // "1/2" would read as 12.
+      {"quantity: a slash refused", 12, "1/", {}, 15, 24, 35, "1           ", msg(4)},
       {"quantity: letters refused", 12, "q", {}, 15, 24, 35, "    0.00000 ", msg(4)},
       {"commission code: 0 to 2", 14, "3", {}, 18, 24, 24, "0", msg(5)},
       {"tax code: 0 to 7", 15, "8", {}, 18, 33, 33, "0", msg(5)},

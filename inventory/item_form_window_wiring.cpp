@@ -229,13 +229,14 @@ void openBlueprint(ItemForm& f) {
   if (!r.problem.empty()) showMessageText(f.frame(), r.problem);
 }
 
-// F5 and Alt-F: the item and freight costs box, from the cost field.
+// F5 and Alt-F: the item and freight costs box, from the cost field. It
+// starts from the item record's cost less the freight per unit.
 void openCostsBox(ItemForm& f) {
   ItemFormState& s = f.state();
   const double freight = s.freightChanged ? s.freightPerUnit : s.record.freight;
   CostBoxValues v;
   v[5] = FNSCRNUM(f.screen(), 15, 24, 36);
-  v[7] = numberText(basic::val(costShown(f)) - freight);
+  v[7] = numberText(basic::val(s.record.unitCost) - freight);
   v[8] = numberText(freight);
   CostBoxResult r;
   {

@@ -278,7 +278,10 @@ TEST_F(WindowsTest, AnotherEntryOnRow5IsRefused) {
       {key::kF3, "Please Select Item Before Editing Purchase History."},
       {key::kF9, "Please Select Item Before Using Blueprint Option."},
   };
-  for (const auto& [k, text] : cases) {
+  for (const auto& c : cases) {
+    // Plain names: clang 14's lambdas cannot capture structured bindings.
+    const int k = c.first;
+    const std::string text = c.second;
     SCOPED_TRACE(text);
     const RunOutcome out = drive([&](ItemForm& f) {
       select(f, "12");
@@ -318,6 +321,23 @@ TEST_F(WindowsTest, CostsBoxTakesTheFormsCostsAndGivesThemBack) {
   });
   EXPECT_FALSE(out.inputEnded) << shown();
   EXPECT_EQ(item(12).unitCost, "10        ");
+}
+
+// The box starts from the item record's cost (10.00, 1.00 of it freight),
+// not from a cost typed over it on the form.
+TEST_F(WindowsTest, CostsBoxStartsFromTheRecordsCostLessItsFreight) {
+  const RunOutcome out = drive([&](ItemForm& f) {
+    select(f, "12");
+    tabs(f, 16);
+    type(f, "20");
+    look();
+    keys.key(key::kEsc);
+    f.handleKey(key::kF5);
+    EXPECT_NE(seen.find("Item Cost @:      9.00"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Freight   @:      1.00"), std::string::npos) << seen;
+    EXPECT_EQ(basic::val(platform.screen.span(19, 24, 31)), 20);
+  });
+  EXPECT_FALSE(out.inputEnded) << shown();
 }
 
 // Alt-B prints one label per unit of row 15 from the form's fields.

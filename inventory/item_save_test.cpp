@@ -527,6 +527,9 @@ TEST_F(SaveTest, NextClearsTheFormForAnotherItem) {
   EXPECT_EQ(pointer(), std::make_pair(5, 23));
   EXPECT_EQ(at(7, 24, 53), std::string(30, ' '));
   EXPECT_EQ(at(13, 24, 44), "  /  /               ");
+  // The rounding notes at column 44 are drawn again after the clear.
+  EXPECT_EQ(at(22, 44, 76), "Fractional amounts (pennies) will");
+  EXPECT_EQ(at(23, 44, 76), "round up for accounting purposes.");
   EXPECT_EQ(at(7, 55, 76), "Type a preassigned    ");
   EXPECT_EQ(message(), std::string(59, ' '));
 

@@ -16,15 +16,6 @@ bool blankFrom(std::string_view text, std::size_t from) {
   return true;
 }
 
-std::string keyRecord(const RecordFile& keyFile, long n) {
-  const Bytes bytes = keyFile.read(n);
-  std::string key(kStockKeyLength, ' ');
-  for (std::size_t i = 0; i < kStockKeyLength && i < bytes.size(); ++i) {
-    if (bytes[i] != 0) key[i] = static_cast<char>(bytes[i]);
-  }
-  return key;
-}
-
 }  // namespace
 
 bool isZeroItemEntry(std::string_view entry) {
@@ -52,9 +43,23 @@ std::optional<long> plainItemNumber(std::string_view entry) {
   return static_cast<long>(v);
 }
 
+bool isZeroItemNumber(std::string_view entry) {
+  const std::string typed = stockKeyText(entry);
+  return basic::holdsOnlyNumber(typed) && basic::val(typed) == 0;
+}
+
 bool isReservedStockKey(std::string_view key) {
   const std::string k = stockKeyText(key);
   return basic::holdsOnlyNumber(k) && basic::val(k) > 0 && k[5] == ' ';
+}
+
+std::string storedStockKey(const RecordFile& keyFile, long n) {
+  const Bytes bytes = keyFile.read(n);
+  std::string key(kStockKeyLength, ' ');
+  for (std::size_t i = 0; i < kStockKeyLength && i < bytes.size(); ++i) {
+    if (bytes[i] != 0) key[i] = static_cast<char>(bytes[i]);
+  }
+  return key;
 }
 
 std::optional<FoundItem> lookUpItem(StockKeyIndex& index, const RecordFile& keyFile,
@@ -65,7 +70,7 @@ std::optional<FoundItem> lookUpItem(StockKeyIndex& index, const RecordFile& keyF
     if (index.found()) return FoundItem{index.item(), index.key()};
   }
   if (const auto n = plainItemNumber(typed); n && *n <= keyFile.count()) {
-    return FoundItem{*n, keyRecord(keyFile, *n)};
+    return FoundItem{*n, storedStockKey(keyFile, *n)};
   }
   return std::nullopt;
 }

@@ -31,6 +31,9 @@ std::string rightJustified(std::string_view text);
 // The entry read as a plain item number: it holds only a number
 // (basic::holdsOnlyNumber) that is a whole number of 1 or more.
 std::optional<long> plainItemNumber(std::string_view entry);
+// The entry holds only a number (basic::holdsOnlyNumber) whose value is 0
+// ("000000", "0.0"): item 0, when no key of that text exists.
+bool isZeroItemNumber(std::string_view entry);
 // A key the operator may not give (see above).
 bool isReservedStockKey(std::string_view key);
 
@@ -42,5 +45,9 @@ struct FoundItem {
 // The look-up of entry T (14 characters). `keyFile` is "KORVUIDK.DTA".
 std::optional<FoundItem> lookUpItem(StockKeyIndex& index, const RecordFile& keyFile,
                                     std::string_view entry);
+
+// Item n's key as "KORVUIDK.DTA" holds it (14 characters): record n, or
+// blanks past the end of the file.
+std::string storedStockKey(const RecordFile& keyFile, long n);
 
 }  // namespace korvu

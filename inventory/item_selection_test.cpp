@@ -54,6 +54,9 @@ TEST_F(SelectionTest, EntriesSelectItemsByNumberOrKey) {
       {"000", text("Item 0 is not allowed."), kBlankEntry, 5, 23, ""},
       {"0000", text("Item 0 is not allowed."), kBlankEntry, 5, 23, ""},
       {"00000", text("Item 0 is not allowed."), kBlankEntry, 5, 23, ""},
+      // Any other number whose value is 0 is item 0 too.
+      {"000000", msg(16), kBlankEntry, 5, 23, ""},
+      {"0.0", msg(16), kBlankEntry, 5, 23, ""},
       {"99999", text("Item 99999 is reserved by the system."), kBlankEntry, 5, 23, ""},
       // A number with no key of that text: the item of that number.
       {"12", std::string(59, ' '), "00012 Key\x10              ", 5, 33, "BRASS LAMP"},
@@ -218,12 +221,29 @@ TEST_F(SelectionTest, LoadingADamagedSupplierNumberShowsItAsStored) {
   EXPECT_EQ(at(16, 24, 27), "9E99") << tp.dump();
 }
 
+// A key "000000" of an item's own is found before the entry counts as item 0.
+TEST_F(SelectionTest, AZeroKeyOnFileSelectsItsItem) {
+  giveKey(12, "000000");
+  tp.keys.type("000000").key(key::kTab);
+  runForm();
+  EXPECT_EQ(at(5, 24, 47),
+            "00012 Key\x10"
+            "000000        ")
+      << tp.dump();
+  EXPECT_EQ(FNRTRIM(at(7, 24, 53)), "BRASS LAMP");
+}
+
 TEST(ItemSelectionRules, ZeroAndReservedEntries) {
   EXPECT_TRUE(isZeroItemEntry("00000         "));
   EXPECT_TRUE(isZeroItemEntry("0             "));
   EXPECT_FALSE(isZeroItemEntry("000000        "));
   EXPECT_FALSE(isZeroItemEntry("0A            "));
   EXPECT_FALSE(isZeroItemEntry("              "));
+  EXPECT_TRUE(isZeroItemNumber("000000        "));
+  EXPECT_TRUE(isZeroItemNumber("-0.0          "));
+  EXPECT_FALSE(isZeroItemNumber("000012        "));
+  EXPECT_FALSE(isZeroItemNumber("0A            "));
+  EXPECT_FALSE(isZeroItemNumber("              "));
   EXPECT_TRUE(isReservedItemEntry("99999         "));
   EXPECT_FALSE(isReservedItemEntry("999990        "));
   EXPECT_EQ(rightJustified("AB  "), "  AB");

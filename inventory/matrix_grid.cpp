@@ -64,6 +64,7 @@ constexpr std::uint8_t kShadowRowChar = 220;
 constexpr std::uint8_t kShadowColChar = 222;
 constexpr char kPointerChar = 16;
 constexpr int kPointerFg = 31;
+constexpr char kCursorMark = '_';
 constexpr int kModeTone = 2000;
 constexpr int kMessageTone = 82;
 constexpr double kLowestQuantity = -9999.99999;
@@ -196,6 +197,7 @@ class MatrixGrid {
   std::string fieldValue();
   void enterField();
   void drawField(bool pointer);
+  void showCursorMark();
   void type(char ch);
   void backspace();
   void commit();
@@ -735,6 +737,18 @@ void MatrixGrid::drawField(bool pointer) {
   }
 }
 
+// The cursor is shown as "_" at the typing position, where the field is
+// blank there (drawing the field again takes it away, before anything
+// reads the field back from the screen).
+void MatrixGrid::showCursorMark() {
+  if (pos_ >= fieldWidth()) return;
+  const int row = fieldRow(), col = fieldCol() + pos_;
+  Cell c = s_.cell(s_.activePage(), row, col);
+  if (c.ch != ' ') return;
+  c.ch = kCursorMark;
+  s_.setCell(s_.activePage(), row, col, c);
+}
+
 void MatrixGrid::type(char ch) {
   if (mode_ == Mode::Quantity && !((ch >= '0' && ch <= '9') || ch == '.')) {
     message(4);
@@ -874,6 +888,7 @@ GridEditResult MatrixGrid::run() {
   const double totalAtEntry = total_;
   for (bool leave = false; !leave;) {
     drawField(true);
+    showCursorMark();
     s_.locate(fieldRow(), fieldCol() + std::min(pos_, fieldWidth()));
     const int k = frame_.platform.keyboard.wait();
     clearMessage();

@@ -163,7 +163,7 @@ TEST_F(MatrixGridRun, DrawsTheWindow) {
     EXPECT_EQ(r.row(5).substr(2, 15), "Layer Number 01");
     EXPECT_EQ(r.row(5).substr(19, 15), "Layer Number 02");
     EXPECT_EQ(r.row(7).substr(54, 9), "On Hand  ");
-    EXPECT_EQ(r.row(7).substr(64, 12), "     0.00000");
+    EXPECT_EQ(r.row(7).substr(64, 12), "_    0.00000");  // the cursor before the value
     EXPECT_EQ(r.row(12).substr(54, 10), "Comments :");
     EXPECT_EQ(r.row(17).substr(54, 22), "On Hand  :     0.00000");
     EXPECT_EQ(r.screen().attrAt(7, 3), attrOf(15, 0));  // the selected heading
@@ -438,6 +438,23 @@ TEST_F(MatrixGridRun, HeadingsAndTitlesAreWritten) {
   EXPECT_EQ(heading(1).entries[16], "COLOUR         ");
   EXPECT_EQ(heading(2).entries[16], "SIZE           ");
   EXPECT_EQ(heading(3).entries[16], matrix::kUnnamed);  // a blank title is unnamed
+}
+
+// The cursor is shown as "_" at the typing position of the field: on the
+// blank before the value on entering it, after the characters typed.
+TEST_F(MatrixGridRun, TheCursorShowsAsAnUnderscoreWhereTheTypingGoes) {
+  newMatrix();
+  std::string entered, typed, comment;
+  r.keys.then([&] { entered = r.row(7).substr(64, 12); });
+  r.keys.type("12").then([&] { typed = r.row(7).substr(64, 12); });
+  r.keys.key(kHome).type("AB").then([&] { comment = r.row(12).substr(64, 12); });
+  edit({kEsc});
+  EXPECT_EQ(entered, "_    0.00000");
+  EXPECT_EQ(typed, "12_         ");
+  EXPECT_EQ(comment, "AB_         ");
+  // Nothing of the mark reaches the files.
+  EXPECT_EQ(cellRecord(1).cells[0].onHand, 12.0f);
+  EXPECT_EQ(cellRecord(1).cells[0].comment, "AB          ");
 }
 
 TEST_F(MatrixGridRun, CommentsAreWritten) {

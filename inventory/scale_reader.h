@@ -4,8 +4,10 @@
 //
 // "KORVUSCL.DTA" names the scale's device on its first line, as DOS named
 // it: "COM1:" to "COM4:" with the line's settings ("COM1:9600,N,8,1"),
-// mapped to a serial device by the settings KORVU_COM1 to KORVU_COM4
-// (serial_port.h). A station without the file has no scale.
+// mapped to a serial device by the settings KORVU_COM1 to KORVU_COM4, or
+// by the serial line's device path ("/dev/ttyUSB0:9600,N,8,1"); nothing
+// but a serial line is opened (serial_port.h). A station without the file
+// has no scale.
 //
 // The protocol: send "SEND" and CR LF; wait up to 0.5 s for the first
 // character, then take characters until 0.1 s pass without one. The

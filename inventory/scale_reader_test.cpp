@@ -118,6 +118,18 @@ TEST(ReadScale, AnAnsweringScaleSetsTheQuantity) {
   }
 }
 
+// The scale file may name the serial line by its device path, with no
+// COM setting behind it.
+TEST(ReadScale, AScaleNamedByItsDevicePathAnswers) {
+  Station t;
+  t.ports = SerialPorts{};
+  t.scaleFile(t.pty.slavePath() + ":9600,N,8,1");
+  PlayedScale scale(t.pty, PlayedScale::Then::Answer, "  12.5 lb\r\n");
+  readScaleIntoForm(*t.frame, kScaleQuantityRow, t.ports);
+  EXPECT_EQ(scale.heard(), "SEND\r\n");
+  EXPECT_EQ(t.quantity(), "   12.50000 ") << t.messageLine();
+}
+
 TEST(ReadScale, WithoutAReadingTheQuantityStaysAndTheMessageSaysWhy) {
   struct Case {
     const char* what;
@@ -137,8 +149,8 @@ TEST(ReadScale, WithoutAReadingTheQuantityStaysAndTheMessageSaysWhy) {
       {"an empty scale file", "", std::nullopt, "SYSXXX:No scale at this station (KORVUSCL.DTA)."},
       {"a port not set up", "COM2:9600,N,8,1", std::nullopt,
        "SYSXXX:Scale COM2: not set (KORVU_COM2)."},
-      {"a device path no setting names", "/dev/sda", std::nullopt,
-       "SYSXXX:Scale /dev/sda not a COM port setting."},
+      {"a device path that is no serial line", "/dev/null", std::nullopt,
+       "SYSXXX:Scale /dev/null not a serial line."},
       {"a data file", "KORVUINV.DTA", std::nullopt, "SYSXXX:Scale KORVUINV.DTA not a COM port."},
       {"settings the line cannot take", "COM1:9600,Q", std::nullopt,
        "SYSXXX:Scale COM1: bad line settings."},

@@ -56,6 +56,14 @@ bool isYes(int k) {
   return k == 'Y' || k == 'y';
 }
 
+// What the delete or restore of an item decides on, besides its number:
+// the in-use mark, the status (sold, deleted or not) and the on-hand
+// quantity it sets.
+bool decisionChanged(const INVREC& shown, const INVREC& fresh) {
+  return fresh.inUseMark != shown.inUseMark || fresh.status != shown.status ||
+         fresh.onHand != shown.onHand;
+}
+
 class ItemDeleteProgram {
  public:
   explicit ItemDeleteProgram(Frame& frame)
@@ -100,23 +108,14 @@ class ItemDeleteProgram {
 
   // Painted on a hidden page and then shown, on a colour display.
   void paint() {
-    const bool hidden = !frame_.context.monochrome();
-    if (hidden) s_.setActivePage(1);
-    paintDeleteScreen(s_, frame_.context, date_);
-    if (hidden) {
-      s_.copyPage(1, 0);
-      s_.setActivePage(0);
-    }
+    paintHidden(s_, frame_.context, [&] { paintDeleteScreen(s_, frame_.context, date_); });
     if (frame_.idle) frame_.idle();
   }
 
   // Midnight: the header shows the new date.
   void newDay() {
     startDay();
-    const int row = s_.row(), col = s_.col(), fg = s_.foreground(), bg = s_.background();
-    showHeaderDate(s_, frame_.context, date_);
-    s_.color(fg, bg);
-    s_.locate(row, col);
+    showNewDayDate(s_, frame_.context, date_);
   }
 
   // --- Keys ----------------------------------------------------------------
@@ -260,16 +259,18 @@ class ItemDeleteProgram {
   }
 
   // Deletes or restores item n, which showed as `shown` when the operator
-  // confirmed. The record is read again under lock 100; only when it is
-  // still exactly what was shown are the status and on-hand written (the
-  // other bytes go back as read).
+  // confirmed. The record is read again under lock 100 and the decision
+  // taken again: when what it rests on is as shown, the status and on-hand
+  // are written and every other byte goes back as just read, so another
+  // station's unrelated change (a sale's last price, an edited text)
+  // stays.
   void change(long n, const INVREC& shown, bool restore) {
     INVREC fresh;
     bool written = false;
     {
       MessageLock lock(frame_, mesrec::kUpdateLock);
       fresh = readItem(n);
-      if (fresh.raw == shown.raw) {
+      if (!decisionChanged(shown, fresh)) {
         fresh.status = restore ? kStatusInventory : kStatusDeleted;
         fresh.onHand = restore ? 1.0 : 0.0;
         frame_.guard([&] { items_->write(n, fresh.encode()); });

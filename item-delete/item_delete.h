@@ -7,8 +7,10 @@
 // Deleting a consigned item offers the consignor return receipt.
 //
 // The change is made on a fresh read of the record under lock 100: when
-// another station sold or changed the item since it was shown, nothing is
-// written and the operator is told.
+// another station changed what the decision rests on (the in-use mark,
+// the status, the on-hand quantity) since the item was shown, nothing is
+// written and the operator is told; any other change of the record stays
+// as the other station wrote it.
 #pragma once
 
 #include "frame/context.h"

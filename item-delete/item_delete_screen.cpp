@@ -16,19 +16,12 @@ namespace ds = delete_screen;
 
 namespace {
 
-using box::kDoubleBottomLeft;
-using box::kDoubleBottomRight;
-using box::kDoubleDownTee;
-using box::kDoubleHorizontal;
-using box::kDoubleVertical;
-
 constexpr char kPointer = box::kPointer;
 constexpr int kBlink = 16;  // added to a foreground colour
 
 // The title box sits on the frame's top line, under the header's title box:
 // its sides at columns 29 and 52 around the title's 22 columns.
-constexpr int kTitleBoxLeft = ds::kTitleCol - 1;
-constexpr int kTitleBoxRight = ds::kTitleCol + 22;
+constexpr int kTitleWidth = 22;
 
 struct Label {
   int row;
@@ -56,15 +49,8 @@ void at(Screen& s, int row, int col, std::string_view text) {
 
 void drawFrame(Screen& s) {
   s.color(7, 0);
-  drawBox(s, ds::kFrameTop, ds::kFrameLeft, ds::kFrameBottom, ds::kFrameRight, BoxLine::Double);
-
-  const auto titleWidth = static_cast<std::size_t>(kTitleBoxRight - kTitleBoxLeft - 1);
-  at(s, ds::kFrameTop, kTitleBoxLeft, std::string(1, kDoubleDownTee));
-  at(s, ds::kFrameTop, kTitleBoxRight, std::string(1, kDoubleDownTee));
-  at(s, ds::kTitleRow, kTitleBoxLeft, std::string(1, kDoubleVertical));
-  at(s, ds::kTitleRow, kTitleBoxRight, std::string(1, kDoubleVertical));
-  at(s, ds::kTitleRow + 1, kTitleBoxLeft,
-     kDoubleBottomLeft + std::string(titleWidth, kDoubleHorizontal) + kDoubleBottomRight);
+  drawTitledFrame(s, ds::kFrameTop, ds::kFrameLeft, ds::kFrameBottom, ds::kFrameRight,
+                  ds::kTitleCol, kTitleWidth);
 }
 
 std::string fiveDigits(long n) {

@@ -309,9 +309,29 @@ TEST(ItemDelete, NoPrinterSetUpSaysSoAndKeepsTheDelete) {
   for (int n = 1; n <= 4; ++n) EXPECT_EQ(printerOutput(run.dir.path(), n), "") << "LPT" << n;
 }
 
+// Deletes the unique item while another station applies `change` to it
+// as the confirmation waits (one key left); the bytes that station wrote.
+std::vector<std::uint8_t> deleteWhileAnotherStationChanges(
+    DeleteRun& run, const std::function<void(INVREC&)>& change) {
+  run.putItem(kUniqueItem, uniqueItem());
+  std::vector<std::uint8_t> theirs;
+  run.keys.at(1, [&] {
+    INVREC r = run.item(kUniqueItem);
+    change(r);
+    RecordFile other(run.file(kInventoryFile), INVREC::kLength);
+    other.write(kUniqueItem, r.encode());
+    theirs = r.encode();
+  });
+  run.script().type("1500").key(kEnter).key('Y');
+  EXPECT_TRUE(run.run().inputEnded);
+  EXPECT_FALSE(theirs.empty()) << "the other station did not run";
+  return theirs;
+}
+
 // Another station changes the item after it was shown here and before the
-// operator confirms: the fresh read under lock 100 sees it, nothing is
-// written, the operator is told and sees the item as it now is.
+// operator confirms, in what the delete rests on: the fresh read under lock
+// 100 sees it, nothing is written, the operator is told and sees the item
+// as it now is.
 TEST(ItemDelete, AChangeByAnotherStationIsNotOverwritten) {
   struct Case {
     const char* name;
@@ -327,29 +347,48 @@ TEST(ItemDelete, AChangeByAnotherStationIsNotOverwritten) {
          r.lastSoldDate = "01-15-1991";
        },
        "** SOLD **"},
-      {"edited in the item form", [](INVREC& r) { r.description = "OAK ROCKER"; }, "INVENTORY "},
+      {"rented out", [](INVREC& r) { r.status = kStatusRented; }, "* RENTED *"},
+      {"deleted at another station",
+       [](INVREC& r) {
+         r.status = kStatusDeleted;
+         r.onHand = 0;
+       },
+       "* DELETED "},
+      {"its quantity changed", [](INVREC& r) { r.onHand = 0.5; }, "INVENTORY "},
+      {"its record no longer in use", [](INVREC& r) { r.inUseMark = " "; }, "INVENTORY "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeleteRun run;
-    run.putItem(kUniqueItem, uniqueItem());
-    std::vector<std::uint8_t> theirs;
-    // One key left: the program waits at the confirmation.
-    run.keys.at(1, [&] {
-      INVREC r = run.item(kUniqueItem);
-      c.change(r);
-      RecordFile other(run.file(kInventoryFile), INVREC::kLength);
-      other.write(kUniqueItem, r.encode());
-      theirs = r.encode();
-    });
-    run.script().type("1500").key(kEnter).key('Y');
-    ASSERT_TRUE(run.run().inputEnded);
-
-    ASSERT_FALSE(theirs.empty()) << "the other station did not run";
+    const auto theirs = deleteWhileAnotherStationChanges(run, c.change);
     EXPECT_EQ(run.itemBytes(kUniqueItem), theirs);
     EXPECT_EQ(run.message(), "SYSXXX:Item Changed by Another Station - Try Again") << run.dump();
     EXPECT_EQ(run.span(16, 16, 25), c.statusRow);
     EXPECT_EQ(run.span(20, 4, 37), "Enter Item to Delete / Restore   \x10");
+  }
+}
+
+// A change of anything else while the question is asked does not block
+// the delete, and it stays: only the status and on-hand are written over
+// the record as the other station left it.
+TEST(ItemDelete, AnUnrelatedChangeByAnotherStationStaysAndTheDeleteGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void(INVREC&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a sale's last price", [](INVREC& r) { r.lastSoldPrice = 99.5f; }},
+      {"edited in the item form", [](INVREC& r) { r.description = "OAK ROCKER"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeleteRun run;
+    const auto theirs = deleteWhileAnotherStationChanges(run, c.change);
+    const auto after = run.itemBytes(kUniqueItem);
+    EXPECT_EQ(std::string(after.begin() + 313, after.begin() + 323), "* DELETED ");
+    EXPECT_EQ(onHandBytes(after), kMbfZero);
+    EXPECT_EQ(otherBytes(after), otherBytes(theirs));
+    EXPECT_EQ(run.message(), "SYS172:Item Has Been Deleted") << run.dump();
   }
 }
 

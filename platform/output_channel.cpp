@@ -22,6 +22,7 @@
 #include "platform/data_path.h"
 #include "platform/file_claim.h"
 #include "platform/run_error.h"
+#include "platform/run_program.h"
 #include "platform/screen.h"
 
 extern char** environ;
@@ -345,21 +346,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::vector<std::string> splitOnBlanks(std::string_view text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word.push_back(c);
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  return words;
-}
-
 }  // namespace
 
 std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim) {
@@ -381,7 +367,7 @@ DeviceTable DeviceTable::fromEnvironment() {
     const char* value = std::getenv(("KORVU_" + lpt).c_str());
     if (value && value[0] == '|') {
       s.kind = PrinterSetting::Kind::Program;
-      s.argv = splitOnBlanks(value + 1);
+      s.argv = commandWords(value + 1);
     } else if (value && value[0] != '\0') {
       s.path = value;
     } else {

@@ -77,6 +77,21 @@ bool reap(pid_t pid, int* status, int options) {
 
 }  // namespace
 
+std::vector<std::string> commandWords(std::string_view setting) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : setting) {
+    if (c == ' ' || c == '\t') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word.push_back(c);
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
 OutsideRun runOutsideProgram(const std::vector<std::string>& argv,
                              const std::filesystem::path& outputFile,
                              std::chrono::milliseconds limit,

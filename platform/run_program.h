@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvu {
@@ -36,5 +37,9 @@ OutsideRun runOutsideProgram(const std::vector<std::string>& argv,
                              const std::filesystem::path& outputFile,
                              std::chrono::milliseconds limit,
                              const std::filesystem::path& workDir = {});
+
+// A setting that names a program and its arguments ("lp -d front"), split
+// on blanks and tabs into an argument vector; never given to a shell.
+std::vector<std::string> commandWords(std::string_view setting);
 
 }  // namespace korvu

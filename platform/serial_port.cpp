@@ -10,12 +10,17 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <utility>
 #include <vector>
 
 #include "platform/run_error.h"
@@ -56,9 +61,9 @@ char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
-// A whole number of 1 to 6 digits, or nothing.
+// A whole number of 1 to 9 digits, or nothing.
 std::optional<int> smallNumber(std::string_view t) {
-  if (t.empty() || t.size() > 6) return std::nullopt;
+  if (t.empty() || t.size() > 9) return std::nullopt;
   int n = 0;
   for (char c : t) {
     if (c < '0' || c > '9') return std::nullopt;
@@ -146,8 +151,9 @@ SerialDevice resolveSerialDevice(std::string_view deviceText, const SerialPorts&
     for (int n = 1; n <= 4; ++n) {
       if (ports.com(n) == name) path = std::string(name);
     }
+    if (path.empty() && isSerialLine(std::string(name))) path = std::string(name);
     if (path.empty()) {
-      d.refusal = "not a COM port setting";
+      d.refusal = "not a serial line";
       return d;
     }
   } else {
@@ -162,6 +168,55 @@ SerialDevice resolveSerialDevice(std::string_view deviceText, const SerialPorts&
   d.path = std::move(path);
   d.settings = *settings;
   return d;
+}
+
+namespace {
+
+constexpr const char* kTtyDriverTable = "/proc/tty/drivers";
+
+// "64" or "64-111": the first and last minor number.
+std::optional<std::pair<unsigned, unsigned>> minorRange(std::string_view t) {
+  const std::size_t dash = t.find('-');
+  const auto first = smallNumber(t.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : smallNumber(t.substr(dash + 1));
+  if (!first || !last) return std::nullopt;
+  return std::make_pair(static_cast<unsigned>(*first), static_cast<unsigned>(*last));
+}
+
+}  // namespace
+
+bool serialDriverOwns(std::string_view table, unsigned major, unsigned minor) {
+  while (!table.empty()) {
+    const std::size_t end = table.find('\n');
+    const std::string_view line = table.substr(0, end);
+    table = end == std::string_view::npos ? std::string_view() : table.substr(end + 1);
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < line.size();) {
+      while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+      const std::size_t from = i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+      if (i > from) words.push_back(line.substr(from, i - from));
+    }
+    // Name, node, major, minors, type: read from the end.
+    if (words.size() < 5) continue;
+    const std::string_view type = words[words.size() - 1];
+    if (type != "serial" && type != "pty:slave") continue;
+    const auto driverMajor = smallNumber(words[words.size() - 3]);
+    const auto minors = minorRange(words[words.size() - 2]);
+    if (!driverMajor || static_cast<unsigned>(*driverMajor) != major || !minors) continue;
+    if (minor >= minors->first && minor <= minors->second) return true;
+  }
+  return false;
+}
+
+bool isSerialLine(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  std::ifstream in(kTtyDriverTable);
+  if (!in) return false;
+  std::stringstream table;
+  table << in.rdbuf();
+  return serialDriverOwns(table.str(), major(st.st_rdev), minor(st.st_rdev));
 }
 
 /**************************** 2. The serial line *****************************/

@@ -1,11 +1,15 @@
 // Serial lines (the computerized scale) through termios.
 //
 // A device is named as DOS named it, "COM1:" to "COM4:" with the line's
-// settings after the colon ("COM1:9600,N,8,1"). The names map to serial
-// device paths through settings, KORVU_COM1 to KORVU_COM4; a device path
-// written in a data file is used only when it is what one of those
-// settings names, so a data file cannot point the program at an arbitrary
-// file or device.
+// settings after the colon ("COM1:9600,N,8,1"), or by its device path
+// ("/dev/ttyUSB0:9600,N,8,1"). The COM names map to serial device paths
+// through settings, KORVU_COM1 to KORVU_COM4. A device path written in a
+// data file is used when one of those settings names it, or when it is a
+// serial line: a character device that the kernel's table of terminal
+// drivers ("/proc/tty/drivers") gives to a serial driver or to the slaves
+// of pseudo-terminals. So a data file cannot point the program at a file,
+// a disk or any other device, nor at the operator's own terminal or a
+// console, which are terminals but no line a scale hangs on.
 //
 // Settings follow DOS's OPEN "COMn:speed,parity,data,stop,options": speed
 // 75 to 115200 (default 300), parity N, E, O, M or S (default E), 5 to 8
@@ -59,10 +63,19 @@ struct SerialDevice {
 };
 
 // "COMn:settings" maps through `ports`; a path (optionally followed by
-// ":settings") is taken only when it is exactly what a COMn setting names.
-// Anything else is refused: another DOS device, a plain file name, a path
-// no setting names, settings the line cannot take, a COMn that is not set.
+// ":settings") is taken when a COMn setting names it or it is a serial line
+// (isSerialLine). Anything else is refused: another DOS device, a plain
+// file name, a relative path, a path that is no serial line, settings the
+// line cannot take, a COMn that is not set.
 SerialDevice resolveSerialDevice(std::string_view deviceText, const SerialPorts& ports);
+
+// The character device at `path` (links followed) belongs to a serial-line
+// or pseudo-terminal-slave driver of the kernel's tty driver table.
+bool isSerialLine(const std::string& path);
+// One look-up in the text of that table: each line names a driver, its
+// device node, its major number, its minor numbers ("64" or "64-111") and
+// its type ("serial", "pty:slave", "system", "console", ...).
+bool serialDriverOwns(std::string_view driverTable, unsigned major, unsigned minor);
 
 // An open serial line: raw, no echo, no flow control, the settings applied.
 // Closed when it goes out of scope.

@@ -73,6 +73,65 @@ TEST(SerialDevice, NamesMapThroughTheComSettingsOnly) {
   EXPECT_EQ(resolveSerialDevice("COM2:", ports).refusal, "not set (KORVU_COM2)");
 }
 
+// A table as the kernel lists its tty drivers.
+constexpr const char* kDriverTable =
+    "/dev/tty             /dev/tty        5       0 system:/dev/tty\n"
+    "/dev/console         /dev/console    5       1 system:console\n"
+    "/dev/ptmx            /dev/ptmx       5       2 system\n"
+    "usbserial            /dev/ttyUSB   188 0-511 serial\n"
+    "serial_8250          /dev/ttyS       4      64 serial\n"
+    "pty_slave            /dev/pts      136 0-1048575 pty:slave\n"
+    "pty_master           /dev/ptm      128 0-1048575 pty:master\n"
+    "unknown              /dev/tty        4 1-63 console\n";
+
+TEST(SerialDevice, SerialAndPseudoTerminalSlaveDriversOwnSerialLines) {
+  struct Case {
+    unsigned major, minor;
+    bool owned;
+  };
+  const Case cases[] = {
+      {188, 0, true},  {188, 511, true}, {188, 512, false},  // USB serial
+      {4, 64, true},   {4, 65, false},                       // one 8250 port
+      {136, 3, true},                                        // a pseudo-terminal slave
+      {5, 0, false},   {5, 1, false},    {5, 2, false},      // tty, console, ptmx
+      {128, 3, false},                                       // a master
+      {4, 1, false},                                         // a virtual console
+      {8, 0, false},                                         // a disk
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(serialDriverOwns(kDriverTable, c.major, c.minor), c.owned)
+        << c.major << ":" << c.minor;
+  }
+  EXPECT_FALSE(serialDriverOwns("", 188, 0));
+  EXPECT_FALSE(serialDriverOwns("usbserial /dev/ttyUSB 188 x serial\n", 188, 0));
+}
+
+// A device path that is a serial line is taken as it stands; other files
+// and devices are not, terminals that are no line (the operator's own)
+// included.
+TEST(SerialDevice, ADevicePathIsTakenWhenItIsASerialLine) {
+  PseudoTerminal pty;
+  testing::TempDir dir;
+  std::ofstream(dir / "FILE") << "x";
+  const SerialPorts none;
+  EXPECT_TRUE(isSerialLine(pty.slavePath()));
+  const SerialDevice d = resolveSerialDevice(pty.slavePath() + ":9600,N,8,1", none);
+  EXPECT_EQ(d.path, pty.slavePath());
+  EXPECT_EQ(d.settings, (SerialSettings{9600, 'N', 8, 1}));
+  EXPECT_EQ(d.refusal, "");
+  for (const std::string& path :
+       {(dir / "FILE").string(), (dir / "MISSING").string(), dir.path().string(),
+        std::string("/dev/null"), std::string("/dev/tty"), std::string("/dev/ptmx")}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(isSerialLine(path));
+    const SerialDevice r = resolveSerialDevice(path + ":9600", none);
+    EXPECT_EQ(r.path, "");
+    EXPECT_EQ(r.refusal, "not a serial line");
+  }
+  // A relative path is no device path.
+  EXPECT_EQ(resolveSerialDevice("pts/0", none).refusal, "not a COM port");
+}
+
 TEST(SerialPort, TalksToTheDeviceAndTimesOut) {
   PseudoTerminal pty;
   SerialPort line(pty.slavePath(), SerialSettings{9600, 'N', 8, 1});

@@ -1,18 +1,27 @@
 #include "platform/sys_calls.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+
+#include <type_traits>
 
 namespace korvu {
 
-int SysCalls::open(const char* path, int flags, mode_t mode) {
+static_assert(std::is_same_v<ssize_t, long>);
+static_assert(std::is_same_v<off_t, std::int64_t>);
+static_assert(std::is_same_v<mode_t, unsigned>);
+
+int SysCalls::open(const char* path, int flags, unsigned mode) {
   return ::open(path, flags, mode);
 }
 
-ssize_t SysCalls::pread(int fd, void* buf, std::size_t count, off_t offset) {
+long SysCalls::pread(int fd, void* buf, std::size_t count, std::int64_t offset) {
   return ::pread(fd, buf, count, offset);
 }
 
-ssize_t SysCalls::pwrite(int fd, const void* buf, std::size_t count, off_t offset) {
+long SysCalls::pwrite(int fd, const void* buf, std::size_t count, std::int64_t offset) {
   return ::pwrite(fd, buf, count, offset);
 }
 
@@ -26,6 +35,18 @@ int SysCalls::fstat(int fd, struct stat* st) {
 
 int SysCalls::stat(const char* path, struct stat* st) {
   return ::stat(path, st);
+}
+
+int SysCalls::fsync(int fd) {
+  return ::fsync(fd);
+}
+
+int SysCalls::ftruncate(int fd, std::int64_t length) {
+  return ::ftruncate(fd, length);
+}
+
+int SysCalls::unlink(const char* path) {
+  return ::unlink(path);
 }
 
 int SysCalls::close(int fd) {

@@ -1,5 +1,7 @@
 #include "records/append.h"
 
+#include <exception>
+
 #include "platform/record_file.h"
 
 namespace korvu {
@@ -17,6 +19,24 @@ long appendRecord(RecordFile& file, RecordFile& messages, bool network,
   const long n = file.count() + 1;
   file.write(n, record);
   return n;
+}
+
+AppendsTogether::AppendsTogether(std::initializer_list<RecordFile*> files) {
+  for (RecordFile* f : files) start_.emplace_back(f, f->count());
+}
+
+AppendsTogether::~AppendsTogether() {
+  if (done_) return;
+  for (const auto& [file, count] : start_) {
+    try {
+      if (file->count() != count ||
+          file->size() != count * static_cast<std::int64_t>(file->recordLength())) {
+        file->truncate(count);
+      }
+    } catch (const std::exception&) {
+      // Best effort: the error that stopped the update is the one reported.
+    }
+  }
 }
 
 }  // namespace korvu

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace korvu {
 
@@ -14,5 +17,25 @@ class RecordFile;
 // Returns the record number written.
 long appendRecord(RecordFile& file, RecordFile& messages, bool network,
                   std::span<const std::uint8_t> record);
+
+// Appends that belong together (the lines of one journal transaction, a
+// receipt and its item lines): when the update stops with an error part way
+// (a full disk), the destructor cuts every file back to the record count it
+// had when this was made, so no half update stays behind for the readers.
+// Made and ended under lock 100, so no other station appended meanwhile.
+// A program killed part way can still leave part of the update.
+class AppendsTogether {
+ public:
+  AppendsTogether(std::initializer_list<RecordFile*> files);
+  ~AppendsTogether();
+  AppendsTogether(const AppendsTogether&) = delete;
+  AppendsTogether& operator=(const AppendsTogether&) = delete;
+  // Every append is in: nothing is cut back.
+  void done() { done_ = true; }
+
+ private:
+  std::vector<std::pair<RecordFile*, long>> start_;
+  bool done_ = false;
+};
 
 }  // namespace korvu

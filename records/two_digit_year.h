@@ -4,6 +4,11 @@
 
 namespace korvu {
 
+// The years an operator may enter where the form bounds them: the span the
+// two-digit years cover.
+inline constexpr int kFirstEnteredYear = 1980;
+inline constexpr int kLastEnteredYear = 2079;
+
 // `yy` of 0 to 99 as a full year; any other value is returned as it is
 // (it is already a full year, or not a year at all).
 constexpr int fullYear(int yy) {

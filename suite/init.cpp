@@ -8,6 +8,7 @@
 #include "inventory/fresh_stock_keys.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
+#include "records/account_files.h"
 #include "records/config.h"
 #include "records/inventory_files.h"
 
@@ -54,7 +55,8 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   add("KORVUSEC.DTA", securityFile());
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
-  for (const CreatedFiles& files : {createInventoryFiles(dir), createStockKeyFiles(dir)}) {
+  for (const CreatedFiles& files :
+       {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());
     report.kept.insert(report.kept.end(), files.kept.begin(), files.kept.end());
   }

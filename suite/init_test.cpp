@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "frame/message_texts.h"
 #include "frame/operators.h"
 #include "platform/record_file.h"
@@ -31,6 +33,11 @@ TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
   EXPECT_EQ(fileLength(dir / "KORVUSEC.DTA"), 99 * 2);
   EXPECT_EQ(fileLength(dir / "KORVUCNF.DTA"), 512);
   EXPECT_EQ(fileLength(dir / "KORVUINV.DTA"), 99998L * 410);
+  EXPECT_EQ(fileLength(dir / "KORVUCUS.DTA"), 410);
+  EXPECT_EQ(fileLength(dir / "KORVUARF.DTA"), 35);
+  EXPECT_EQ(fileLength(dir / "KORVUCOA.DTA"), 801 * 20);
+  EXPECT_EQ(fileLength(dir / "KORVUGLA.DTA"), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "CUSTOMER"));
 
   const auto op = findOperator(dir / kOperatorFile, "clerk");
   ASSERT_TRUE(op);

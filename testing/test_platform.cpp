@@ -32,9 +32,22 @@ DeviceTable printersIn(const std::filesystem::path& dir) {
 }
 }  // namespace
 
+void copyScreen(const Screen& from, Screen& to) {
+  for (int page = 0; page < Screen::kPages; ++page) {
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int c = 1; c <= Screen::kCols; ++c) to.setCell(page, r, c, from.cell(page, r, c));
+    }
+  }
+  to.setActivePage(from.activePage());
+  to.setVisiblePage(from.visiblePage());
+}
+
 TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
     : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir) {
-  keys.whenUsedUp = [this] { atEnd = platform.screen; };
+  keys.whenUsedUp = [this] {
+    if (!atEnd) atEnd = std::make_unique<Screen>();
+    copyScreen(platform.screen, *atEnd);
+  };
 }
 
 Screen& TestPlatform::shown() {

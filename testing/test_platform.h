@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,7 +56,7 @@ struct TestPlatform {
   NullDisplay display;
   RecordingChainer chainer;
   Platform platform;
-  std::optional<Screen> atEnd;  // the screen when the key script ran out
+  std::unique_ptr<Screen> atEnd;  // the screen when the key script ran out
 
   // The visible page as 25 rows of 80 characters (CP437 bytes).
   std::vector<std::string> rows() const;
@@ -69,6 +70,9 @@ struct TestPlatform {
   // messages).
   std::string dump() const;
 };
+
+// Copies every page's cells and the active and visible page.
+void copyScreen(const Screen& from, Screen& to);
 
 // Printer n of the data directory ("LPTn.PRN"), as written so far.
 std::string printerOutput(const std::filesystem::path& dataDir, int n);
