@@ -10,6 +10,7 @@
 #include "platform/new_file.h"
 #include "records/account_files.h"
 #include "records/config.h"
+#include "records/general_settings.h"
 #include "records/inventory_files.h"
 
 namespace korvu {
@@ -55,6 +56,7 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   add("KORVUSEC.DTA", securityFile());
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
+  add(kGeneralSettingsFile, "");
   for (const CreatedFiles& files :
        {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());
