@@ -68,7 +68,7 @@ void printChart(Frame& frame, int printer, const std::vector<PrintedLine>& lines
   const std::string device = "LPT" + std::to_string(printer) + ":";
   ReportChannel channel5;
   frame.guard([&] {
-    channel5.open(openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir));
+    channel5.open(openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir, p.sys));
   });
   if (!channel5.isOpen()) return;
   for (const PrintedLine& l : lines) {

@@ -265,8 +265,9 @@ class NotePad {
     d_.tone(kShowHz, kShowTicks);
     const std::string device = "LPT" + std::to_string(configuredPrinter()) + ":";
     std::unique_ptr<OutputChannel> out;
-    frame.guard(
-        [&] { out = openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir); });
+    frame.guard([&] {
+      out = openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir, p.sys);
+    });
     if (out) {
       printNotePads(frame, *out, *file_, frame.context.opername);
       frame.guard([&] { out->close(); });

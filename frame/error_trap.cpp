@@ -112,8 +112,9 @@ std::string unexpectedErrorLine(std::string_view program, int code, std::string_
   return line;
 }
 
-void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow) {
-  TextFile out(log, TextMode::Append);
+void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow,
+             SysCalls& sys) {
+  TextFile out(log, TextMode::Append, sys);
   for (int r = 1; r <= Screen::kRows; ++r) {
     std::string line(kLogCols, ' ');
     if (r == Screen::kRows && !lastRow.empty()) {
@@ -188,7 +189,7 @@ void ERRTRAP(Frame& frame, const RunError& error, bool retryable) {
     // which call on which file failed and how.
     if (!error.unforeseen().empty()) {
       try {
-        ERLDUMP(s, p.data(kErrorLogName), error.unforeseen());
+        ERLDUMP(s, p.data(kErrorLogName), error.unforeseen(), p.sys);
       } catch (const RunError&) {
         // Best effort, as the last-error record.
       }
@@ -201,7 +202,7 @@ void ERRTRAP(Frame& frame, const RunError& error, bool retryable) {
                                       options.outOfMemory));
     p.sound.beep();
     try {
-      ERLDUMP(s, p.data(kErrorLogName));
+      ERLDUMP(s, p.data(kErrorLogName), {}, p.sys);
     } catch (const RunError&) {
       // Best effort, as the last-error record.
     }

@@ -41,6 +41,7 @@
 #include <string_view>
 
 #include "platform/run_error.h"
+#include "platform/sys_calls.h"
 
 namespace korvu {
 
@@ -86,8 +87,10 @@ std::string unexpectedErrorLine(std::string_view program, int code, std::string_
 inline constexpr const char* kErrorLogName = "KORVUERL.DTA";
 
 // ERLDUMP: appends the 25 rows of page 0 (columns 1 to 79 each, CR LF) to
-// the error log; `lastRow`, when given, is logged in place of row 25.
+// the error log through `sys`; `lastRow`, when given, is logged in place
+// of row 25.
 // Throws RunError when the log cannot be written.
-void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow = {});
+void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow = {},
+             SysCalls& sys = realSysCalls());
 
 }  // namespace korvu

@@ -18,8 +18,9 @@ void printForm(Frame& frame, int printer, const FormLines& lines) {
   Platform& p = frame.platform;
   const std::string device = "LPT" + std::to_string(printer) + ":";
   std::unique_ptr<OutputChannel> out;
-  frame.guard(
-      [&] { out = openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir); });
+  frame.guard([&] {
+    out = openOutput(device, p.devices, &p.screen, OutputMode::Output, p.dataDir, p.sys);
+  });
   if (!out) return;
   for (const FormLine& line : lines) frame.guard([&] { printFormLine(*out, line); });
   frame.guard([&] { out->close(); });

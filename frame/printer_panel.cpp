@@ -139,7 +139,7 @@ void PrinterPanel::testDevice() {
   available_ = true;
   std::unique_ptr<OutputChannel> ch;
   frame_.guard(
-      [&] { ch = openOutput(c_.outdev, p_.devices, &s_, OutputMode::Append, p_.dataDir); });
+      [&] { ch = openOutput(c_.outdev, p_.devices, &s_, OutputMode::Append, p_.dataDir, p_.sys); });
   if (ch) {
     channel5_.open(std::move(ch));
   } else {
@@ -179,12 +179,13 @@ bool PrinterPanel::printOne(int n, FileClaim& claim) {
     return Resume::Trap;
   });
   std::unique_ptr<OutputChannel> printer;
-  frame_.guard(
-      [&] { printer = openOutput(c_.outdev, p_.devices, &s_, OutputMode::Append, p_.dataDir); });
+  frame_.guard([&] {
+    printer = openOutput(c_.outdev, p_.devices, &s_, OutputMode::Append, p_.dataDir, p_.sys);
+  });
   if (printer) {
     printer->setWidth(255);  // the report's own lines, never wrapped again
     std::optional<TextFile> in;
-    frame_.guard([&] { in.emplace(claim.path(), TextMode::Input); });
+    frame_.guard([&] { in.emplace(claim.path(), TextMode::Input, p_.sys); });
     while (!stopped && in) {
       std::optional<std::string> line;
       frame_.guard([&] { line = in->readLine(); });
@@ -215,7 +216,7 @@ void PrinterPanel::printSpoolFiles() {
   for (int n = 1; n <= kSpoolFiles; ++n) {
     FileClaim::Attempt attempt{ClaimStatus::Missing, {}};
     frame_.guard([&] {
-      attempt = FileClaim::tryClaim(p_.data(spoolFileName(n)), FileClaim::IfMissing::Fail);
+      attempt = FileClaim::tryClaim(p_.data(spoolFileName(n)), FileClaim::IfMissing::Fail, p_.sys);
     });
     if (attempt.status == ClaimStatus::HeldElsewhere) {
       p_.sound.tone(kRefuseTone, 1);

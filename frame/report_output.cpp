@@ -87,8 +87,8 @@ std::optional<SpoolClaim> claimFreeSpoolFile(Frame& frame) {
     MessageLock lock(frame, mesrec::kUpdateLock);
     FileClaim::Attempt attempt{ClaimStatus::Missing, {}};
     frame.guard([&] {
-      attempt =
-          FileClaim::tryClaim(frame.platform.data(spoolFileName(n)), FileClaim::IfMissing::Create);
+      attempt = FileClaim::tryClaim(frame.platform.data(spoolFileName(n)),
+                                    FileClaim::IfMissing::Create, frame.platform.sys);
     });
     if (attempt.status != ClaimStatus::Claimed) continue;  // another station's
     std::int64_t size = 0;
@@ -121,7 +121,7 @@ bool OPENOUT(Frame& frame, int printerDigit, ReportOutput& output) {
     // name: the name could by then lead to another file.
     channel = claim.held() ? openClaimedFile(claim)
                            : openOutput(context.outdev, platform.devices, &platform.screen,
-                                        OutputMode::Output, platform.dataDir);
+                                        OutputMode::Output, platform.dataDir, platform.sys);
   });
   // A handler of the caller's may have abandoned the open.
   if (!opened || !channel) return false;

@@ -116,6 +116,67 @@ TEST_F(OpenOut, LockRecordIsReleasedAfterTheClaim) {
   EXPECT_NO_THROW(other.lock(mesrec::kUpdateLock));
 }
 
+// Another station's printer panel deletes the empty SPOOL1.SPL after
+// OPENOUT opened it and before it locked it (forced inside the lock call;
+// in one case a third station makes the name again at once). OPENOUT claims
+// the file the name leads to after the race, and the report is written
+// through the claim: no other claim can take the file while it is written.
+class SpoolDeletedBeforeTheLock : public SysCalls {
+ public:
+  SpoolDeletedBeforeTheLock(std::filesystem::path spool, bool remake)
+      : spool_(std::move(spool)), remake_(remake) {}
+  int open(const char* path, int flags, unsigned mode) override {
+    const int fd = SysCalls::open(path, flags, mode);
+    if (std::filesystem::path(path) == spool_) spoolFd_ = fd;
+    return fd;
+  }
+  int setLock(int fd, struct flock* lock) override {
+    if (fd == spoolFd_ && !raced_) {
+      raced_ = true;
+      std::filesystem::remove(spool_);
+      if (remake_) testing::writeBytes(spool_, "");
+    }
+    return SysCalls::setLock(fd, lock);
+  }
+  long write(int fd, const void* buf, std::size_t count) override {
+    ++writes;
+    return SysCalls::write(fd, buf, count);
+  }
+  bool raced() const { return raced_; }
+  int writes = 0;
+
+ private:
+  std::filesystem::path spool_;
+  bool remake_;
+  int spoolFd_ = -1;
+  bool raced_ = false;
+};
+
+TEST_F(OpenOut, SpoolFileDeletedBetweenOpenAndLockIsWrittenThroughTheClaim) {
+  for (bool remake : {false, true}) {
+    SCOPED_TRACE(remake ? "name made again" : "name left deleted");
+    std::filesystem::remove(spool(1));
+    testing::writeBytes(spool(1), "");
+    SpoolDeletedBeforeTheLock sys(spool(1), remake);
+    Platform platform{run.tp.keys,    run.tp.clock,  run.tp.sound,   run.tp.display,
+                      run.tp.chainer, DeviceTable{}, run.dir.path(), sys};
+    Context context = run.context;
+    context.outdev = "SPOOL";
+    Frame frame(platform, context, programTraits(38));
+    ReportOutput out;
+    ASSERT_TRUE(OPENOUT(frame, 1, out));
+    EXPECT_TRUE(sys.raced());
+    EXPECT_EQ(context.outdev, "SPOOL1.SPL");
+    // A printer panel finds the file held: it can neither print nor delete it.
+    EXPECT_EQ(FileClaim::tryClaim(spool(1), FileClaim::IfMissing::Fail).status,
+              ClaimStatus::HeldElsewhere);
+    out.channel.out().printLine("REPORT LINE");
+    EXPECT_GT(sys.writes, 0);
+    EXPECT_EQ(testing::fileBytes(spool(1)), "REPORT LINE\r\n");
+    out.channel.close();
+  }
+}
+
 TEST_F(OpenOut, PrinterAndUnacceptedDevice) {
   run.context.outdev = "C:\\REPORT.TXT";
   ReportOutput out;

@@ -144,8 +144,8 @@ class LabelRun {
     if (device_.empty()) return;
     auto open = [&](OutputMode mode) {
       return attempt([&] {
-        channel_ =
-            openOutput(device_, frame_.platform.devices, nullptr, mode, frame_.platform.dataDir);
+        channel_ = openOutput(device_, frame_.platform.devices, nullptr, mode,
+                              frame_.platform.dataDir, frame_.platform.sys);
       });
     };
     if (!open(OutputMode::Append) && !open(OutputMode::Output)) {

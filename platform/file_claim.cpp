@@ -90,7 +90,7 @@ std::int64_t FileClaim::size() const {
 
 int FileClaim::emptyForWriting() const {
   if (fd_ < 0) throw RunError(rterr::kBadFileNumber, "no claim on " + path_.string());
-  if (::ftruncate(fd_, 0) != 0) throwSysError(errno, SysOp::Write, path_.string());
+  if (sys_->ftruncate(fd_, 0) != 0) throwSysError(errno, SysOp::Write, path_.string());
   if (::lseek(fd_, 0, SEEK_SET) < 0) throwSysError(errno, SysOp::Seek, path_.string());
   const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) throwSysError(errno, SysOp::Open, path_.string());
@@ -99,7 +99,7 @@ int FileClaim::emptyForWriting() const {
 
 void FileClaim::removeAndRelease() {
   if (fd_ < 0) return;
-  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) {
+  if (sys_->unlink(path_.c_str()) != 0 && errno != ENOENT) {
     throwSysError(errno, SysOp::Remove, path_.string());
   }
   release();

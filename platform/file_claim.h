@@ -56,6 +56,9 @@ class FileClaim {
   FileClaim& operator=(const FileClaim&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  // The system calls the claim was taken through (the report written
+  // into the claimed file goes through them as well).
+  SysCalls& sys() const { return sys_ ? *sys_ : realSysCalls(); }
   const std::filesystem::path& path() const { return path_; }
   // The file's length now, in bytes.
   std::int64_t size() const;

@@ -122,9 +122,9 @@ namespace {
 
 // Writes everything or throws; a statement that fails is written again
 // whole when the error trap retries it.
-void writeAll(int fd, std::string_view bytes, const std::string& name) {
+void writeAll(SysCalls& sys, int fd, std::string_view bytes, const std::string& name) {
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    const long n = sys.write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       throwSysError(errno, SysOp::Write, name);
@@ -137,10 +137,10 @@ void writeAll(int fd, std::string_view bytes, const std::string& name) {
 // nothing is held back that a later statement's error would cut off.
 class FdChannel : public OutputChannel {
  public:
-  FdChannel(int fd, std::string name, int width)
-      : OutputChannel(width), fd_(fd), name_(std::move(name)) {}
+  FdChannel(SysCalls& sys, int fd, std::string name, int width)
+      : OutputChannel(width), sys_(sys), fd_(fd), name_(std::move(name)) {}
   ~FdChannel() override {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) sys_.close(fd_);
   }
   FdChannel(const FdChannel&) = delete;
   FdChannel& operator=(const FdChannel&) = delete;
@@ -149,37 +149,41 @@ class FdChannel : public OutputChannel {
     if (fd_ < 0) return;
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && errno != EINTR) throwSysError(errno, SysOp::Close, name_);
+    if (sys_.close(fd) != 0 && errno != EINTR) throwSysError(errno, SysOp::Close, name_);
   }
 
  protected:
   void emit(std::string_view bytes) override {
     if (fd_ < 0) throw RunError(rterr::kBadFileNumber, "channel closed: " + name_);
-    writeAll(fd_, bytes, name_);
+    writeAll(sys_, fd_, bytes, name_);
   }
   const std::string& name() const { return name_; }
+  SysCalls& sys_;
   int fd_;
 
  private:
   std::string name_;
 };
 
-std::unique_ptr<OutputChannel> openFile(const std::filesystem::path& path, OutputMode mode) {
+std::unique_ptr<OutputChannel> openFile(SysCalls& sys, const std::filesystem::path& path,
+                                        OutputMode mode) {
   const int flags =
       O_WRONLY | O_CREAT | O_CLOEXEC | (mode == OutputMode::Append ? O_APPEND : O_TRUNC);
-  const int fd = ::open(path.c_str(), flags, 0666);
+  const int fd = sys.open(path.c_str(), flags, 0666);
   if (fd < 0) throwSysError(errno, SysOp::Open, path.string());
-  return std::make_unique<FdChannel>(fd, path.string(), kFileWidth);
+  return std::make_unique<FdChannel>(sys, fd, path.string(), kFileWidth);
 }
 
 // A printer that is a file (or a device node) is appended to. The open does
 // not wait: a FIFO with no reader is an unavailable printer, not a hang.
-std::unique_ptr<OutputChannel> openPrinterFile(const std::string& path, const std::string& name) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
+std::unique_ptr<OutputChannel> openPrinterFile(SysCalls& sys, const std::string& path,
+                                               const std::string& name) {
+  const int fd =
+      sys.open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) throwSysError(errno, SysOp::Device, name + " " + path);
   const int fl = ::fcntl(fd, F_GETFL);
   if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-  return std::make_unique<FdChannel>(fd, name + " " + path, kPrinterWidth);
+  return std::make_unique<FdChannel>(sys, fd, name + " " + path, kPrinterWidth);
 }
 
 /*************************** 3. Printer programs *****************************/
@@ -206,11 +210,11 @@ void ignoreBrokenPipes() {
 
 class ProgramChannel : public FdChannel {
  public:
-  ProgramChannel(int fd, pid_t pid, std::string name)
-      : FdChannel(fd, std::move(name), kPrinterWidth), pid_(pid) {}
+  ProgramChannel(SysCalls& sys, int fd, pid_t pid, std::string name)
+      : FdChannel(sys, fd, std::move(name), kPrinterWidth), pid_(pid) {}
   ~ProgramChannel() override {
     if (fd_ >= 0) {
-      ::close(fd_);
+      sys_.close(fd_);
       fd_ = -1;
     }
     wait();
@@ -218,7 +222,7 @@ class ProgramChannel : public FdChannel {
 
   void close() override {
     if (fd_ >= 0) {
-      ::close(fd_);
+      sys_.close(fd_);
       fd_ = -1;
     }
     const int status = wait();
@@ -247,7 +251,8 @@ class ProgramChannel : public FdChannel {
   pid_t pid_;
 };
 
-std::unique_ptr<OutputChannel> openPrinterProgram(const std::vector<std::string>& argv,
+std::unique_ptr<OutputChannel> openPrinterProgram(SysCalls& sys,
+                                                  const std::vector<std::string>& argv,
                                                   const std::string& name) {
   if (argv.empty() || argv.front().empty()) {
     throw RunError(rterr::kDeviceUnavailable, name + ": no printer program set");
@@ -290,7 +295,7 @@ std::unique_ptr<OutputChannel> openPrinterProgram(const std::vector<std::string>
     throw RunError(rterr::kDeviceUnavailable,
                    name + ": cannot start " + argv.front() + " (errno " + std::to_string(rc) + ")");
   }
-  return std::make_unique<ProgramChannel>(pipeFds[1], pid, name + " " + argv.front());
+  return std::make_unique<ProgramChannel>(sys, pipeFds[1], pid, name + " " + argv.front());
 }
 
 /******************************** 4. The screen ******************************/
@@ -349,7 +354,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim) {
-  return std::make_unique<FdChannel>(claim.emptyForWriting(), claim.path().string(), kFileWidth);
+  return std::make_unique<FdChannel>(claim.sys(), claim.emptyForWriting(), claim.path().string(),
+                                     kFileWidth);
 }
 
 std::optional<int> printerNumber(std::string_view name) {
@@ -380,14 +386,14 @@ DeviceTable DeviceTable::fromEnvironment() {
 
 std::unique_ptr<OutputChannel> openOutput(std::string_view name, const DeviceTable& devices,
                                           Screen* screen, OutputMode mode,
-                                          const std::filesystem::path& dir) {
+                                          const std::filesystem::path& dir, SysCalls& sys) {
   if (const auto n = printerNumber(name)) {
     const PrinterSetting& s = devices.lpt(*n);
     const std::string device = "LPT" + std::to_string(*n) + ":";
-    if (s.kind == PrinterSetting::Kind::Program) return openPrinterProgram(s.argv, device);
+    if (s.kind == PrinterSetting::Kind::Program) return openPrinterProgram(sys, s.argv, device);
     const std::string path =
         s.path.empty() ? (dir / ("LPT" + std::to_string(*n) + ".PRN")).string() : s.path;
-    return openPrinterFile(path, device);
+    return openPrinterFile(sys, path, device);
   }
   if (equalsIgnoringCase(name, "SCRN:")) {
     if (!screen) throw RunError(rterr::kDeviceUnavailable, "SCRN: no screen");
@@ -396,7 +402,7 @@ std::unique_ptr<OutputChannel> openOutput(std::string_view name, const DeviceTab
   if (!isPlainDataName(name)) {
     throw RunError(rterr::kBadFileName, "bad file name: " + std::string(name));
   }
-  return openFile(dataPath(name, dir), mode);
+  return openFile(sys, dataPath(name, dir), mode);
 }
 
 }  // namespace korvu

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys_calls.h"
+
 namespace korvu {
 
 class Screen;
@@ -92,14 +94,16 @@ enum class OutputMode { Output, Append };
 // else a file in the data directory `dir` (default: the current directory)
 // through dataPath(). Unavailable devices throw RunError 68, a printer
 // program that cannot be started too; a name that is not a plain data name
-// (a path leaving the directory, another device "COM1:") throws 64.
+// (a path leaving the directory, another device "COM1:") throws 64. Files
+// and printer files are opened and written through `sys`.
 std::unique_ptr<OutputChannel> openOutput(std::string_view name, const DeviceTable& devices,
                                           Screen* screen, OutputMode mode = OutputMode::Output,
-                                          const std::filesystem::path& dir = {});
+                                          const std::filesystem::path& dir = {},
+                                          SysCalls& sys = realSysCalls());
 
 // OPEN FOR OUTPUT of a claimed file (a spool file): the file is emptied
 // and written through the claim's own open file, so what is written always
-// lands in the file the claim holds.
+// lands in the file the claim holds (through the claim's system calls).
 std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim);
 
 // "LPT1:" .. "LPT4:" (case-insensitive, colon optional) -> 1..4.

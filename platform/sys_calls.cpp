@@ -25,6 +25,10 @@ long SysCalls::pwrite(int fd, const void* buf, std::size_t count, std::int64_t o
   return ::pwrite(fd, buf, count, offset);
 }
 
+long SysCalls::write(int fd, const void* buf, std::size_t count) {
+  return ::write(fd, buf, count);
+}
+
 int SysCalls::setLock(int fd, struct flock* lock) {
   return ::fcntl(fd, F_OFD_SETLK, lock);
 }

@@ -2,8 +2,9 @@
 // test can make the Nth call fail (ENOSPC on a pwrite, EIO on a pread, a
 // short transfer, EINTR) and check what reaches the file and the caller.
 //
-// Instrumented: the data-file code (RecordFile, FileClaim) and the rollback
-// journal take a SysCalls& and make these calls through it. The real
+// Instrumented: the data-file code (RecordFile, FileClaim), the rollback
+// journal, text files and output channels take a SysCalls& and make these
+// calls through it. The real
 // implementation keeps no state.
 //
 // The types are the plain C++ ones the system's own are on Linux (ssize_t
@@ -26,6 +27,8 @@ class SysCalls {
   virtual int open(const char* path, int flags, unsigned mode);
   virtual long pread(int fd, void* buf, std::size_t count, std::int64_t offset);
   virtual long pwrite(int fd, const void* buf, std::size_t count, std::int64_t offset);
+  // At the file's own offset (output channels: files, printers, pipes).
+  virtual long write(int fd, const void* buf, std::size_t count);
   // fcntl(fd, F_OFD_SETLK, lock)
   virtual int setLock(int fd, struct flock* lock);
   virtual int fstat(int fd, struct stat* st);

@@ -61,6 +61,16 @@ long FaultSysCalls::pwrite(int fd, const void* buf, std::size_t count, std::int6
   return -1;
 }
 
+long FaultSysCalls::write(int fd, const void* buf, std::size_t count) {
+  if (!fails(Call::Write)) return SysCalls::write(fd, buf, count);
+  if (!dead_ && torn_ > 0) {
+    const int e = errno;
+    SysCalls::write(fd, buf, std::min(count, torn_));
+    errno = e;
+  }
+  return -1;
+}
+
 int FaultSysCalls::setLock(int fd, struct flock* lock) {
   return fails(Call::Lock) ? -1 : SysCalls::setLock(fd, lock);
 }

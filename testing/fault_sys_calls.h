@@ -37,6 +37,7 @@ class FaultSysCalls : public SysCalls {
   int open(const char* path, int flags, unsigned mode) override;
   long pread(int fd, void* buf, std::size_t count, std::int64_t offset) override;
   long pwrite(int fd, const void* buf, std::size_t count, std::int64_t offset) override;
+  long write(int fd, const void* buf, std::size_t count) override;
   int setLock(int fd, struct flock* lock) override;
   int fstat(int fd, struct stat* st) override;
   int fsync(int fd) override;
