@@ -26,6 +26,7 @@
 #include "sales-reports/day_reports.h"
 #include "sales-reports/menu_screen.h"
 #include "sales-reports/sales_report.h"
+#include "sales-reports/trend_report.h"
 
 namespace korvu {
 
@@ -180,6 +181,12 @@ class SalesReportsProgram {
         return dateRangeReport();
       case kItemClass:
         return classReport();
+      case kTrendItems:
+        return trendReport(TrendKind::Items);
+      case kTrendSuppliers:
+        return trendReport(TrendKind::Suppliers);
+      case kTrendClasses:
+        return trendReport(TrendKind::Classes);
       default:
         return;
     }
@@ -241,6 +248,12 @@ class SalesReportsProgram {
     if (!report.open()) return;
     printClassReport(report, *sales, *classes, *range);
     ended(report, true);
+  }
+
+  void trendReport(TrendKind kind) {
+    if (!OPENOUT(frame_, config_.printerDigitValue(), output_)) return;
+    TRENDS(frame_, kind, output_, config_.companyName, watch_);
+    startUp();
   }
 
   void printDayReport(const std::string& title, const RegisterTotals& totals,
