@@ -1,116 +1,148 @@
-// A sequential scan of a large record file through RecordFile (one GET per
-// record, as the reports read the item file) against reading the same
-// bytes in bulk: plain read() of the whole file, and `cat file > /dev/null`.
+// A report's pass over the item file against `cat` of the same file: the
+// largest item file (99,998 records of 410 bytes, about 41 MB) read one GET
+// per record through RecordFile, alone and with every field of every
+// record decoded (INVREC, one record reused as a report keeps it), and
+// `cat FILE` started with an argument vector (no shell), output to
+// /dev/null, as the product starts outside programs.
 //
-// The file (99,998 records of 410 bytes, about 41 MB) is built once in a
-// temporary directory and removed at the end.
-#include <benchmark/benchmark.h>
+// The three are timed alternately over fifteen rounds from the system's
+// file cache; the figures are medians of the rounds and the ratios are
+// taken against `cat` of the same run (the goal for scan plus decode: 2x).
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/record_file.h"
+#include "records/inventory_item.h"
+
+extern char** environ;
 
 namespace {
 
 constexpr long kRecords = 99'998;
-constexpr std::size_t kRecordLength = 410;
-constexpr std::int64_t kFileBytes = kRecords * static_cast<std::int64_t>(kRecordLength);
+constexpr int kRounds = 15;
 
+using Clock = std::chrono::steady_clock;
+
+// A temporary item file of kRecords items with every field written.
 class ScanFile {
  public:
-  static const ScanFile& get() {
-    static const ScanFile file;
-    return file;
+  ScanFile() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "korvu-bench-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = tmpl;
+    path_ = dir_ / korvu::kInventoryFile;
+    korvu::RecordFile out(path_, korvu::INVREC::kLength);
+    korvu::INVREC item;
+    for (long n = 1; n <= kRecords; ++n) {
+      const std::string number = std::to_string(n);
+      item.classNumber = "100";
+      item.description = "ITEM " + number + " BRASS LAMP";
+      item.detail1 = "DETAIL ONE";
+      item.detail2 = "DETAIL TWO";
+      item.unitIn = "EA";
+      item.crossReference = number;
+      item.unitOut = "EA";
+      item.location = "SHELF " + number;
+      item.onHand = static_cast<double>(n % 50);
+      item.sold = static_cast<double>(n % 7);
+      item.amountSold = n * 1.25;
+      item.costOfSales = n * 0.75;
+      item.conversion = 1;
+      item.status = korvu::kStatusInventory;
+      item.unitCost = "10.00";
+      item.regularPrice = "25.00";
+      out.write(n, item.encode());
+    }
   }
-  const std::filesystem::path& path() const { return path_; }
-
   ~ScanFile() {
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
   ScanFile(const ScanFile&) = delete;
   ScanFile& operator=(const ScanFile&) = delete;
+  const std::filesystem::path& path() const { return path_; }
 
  private:
-  ScanFile() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "korvu-bench-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = tmpl;
-    path_ = dir_ / "KORVUINV.DTA";
-    std::ofstream out(path_, std::ios::binary);
-    std::string record(kRecordLength, ' ');
-    for (long n = 1; n <= kRecords; ++n) {
-      const std::string key = std::to_string(n);
-      record.replace(0, key.size(), key);
-      record[kRecordLength - 1] = static_cast<char>(n & 0x7F);
-      out.write(record.data(), static_cast<std::streamsize>(record.size()));
-    }
-    if (!out) throw std::runtime_error("cannot write " + path_.string());
-  }
-
   std::filesystem::path dir_;
   std::filesystem::path path_;
 };
 
-void setCounters(benchmark::State& state) {
-  state.SetBytesProcessed(state.iterations() * kFileBytes);
-  state.counters["records"] = benchmark::Counter(static_cast<double>(state.iterations() * kRecords),
-                                                 benchmark::Counter::kIsRate);
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_RecordFileSequentialScan(benchmark::State& state) {
-  const ScanFile& file = ScanFile::get();
-  for (auto _ : state) {
-    korvu::RecordFile f(file.path(), kRecordLength, korvu::OpenMode::ReadOnly);
-    const long count = f.count();
-    unsigned sum = 0;
-    for (long n = 1; n <= count; ++n) sum += f.read(n)[kRecordLength - 1];
-    benchmark::DoNotOptimize(sum);
+// `cat PATH` with an argument vector, its output to /dev/null.
+double timeCat(const std::filesystem::path& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "cat";
+  std::string file = path.string();
+  std::array<char*, 3> argv{program.data(), file.data(), nullptr};
+  const auto start = Clock::now();
+  pid_t pid = -1;
+  const int rc = ::posix_spawnp(&pid, "cat", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (rc != 0 || ::waitpid(pid, &status, 0) != pid || status != 0) {
+    throw std::runtime_error("cat failed");
   }
-  setCounters(state);
+  return secondsSince(start);
 }
-BENCHMARK(BM_RecordFileSequentialScan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PlainReadWholeFile(benchmark::State& state) {
-  const ScanFile& file = ScanFile::get();
-  std::vector<char> buf(64 * 1024);
-  for (auto _ : state) {
-    const int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      state.SkipWithError("cannot open the scan file");
-      break;
-    }
-    unsigned sum = 0;
-    for (ssize_t n; (n = ::read(fd, buf.data(), buf.size())) > 0;) sum += buf[0];
-    ::close(fd);
-    benchmark::DoNotOptimize(sum);
-  }
-  setCounters(state);
-}
-BENCHMARK(BM_PlainReadWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_CatToDevNull(benchmark::State& state) {
-  const ScanFile& file = ScanFile::get();
-  // The path is our own temporary name (letters, digits, "/-"), so the
-  // command line holds nothing from data.
-  const std::string command = "cat '" + file.path().string() + "' > /dev/null";
-  for (auto _ : state) {
-    if (std::system(command.c_str()) != 0) {
-      state.SkipWithError("cat failed");
-      break;
+// One GET per record; `decode` decodes every field of each.
+double timeScan(const std::filesystem::path& path, bool decode, unsigned& check) {
+  const auto start = Clock::now();
+  korvu::RecordFile f(path, korvu::INVREC::kLength, korvu::OpenMode::ReadOnly);
+  std::array<std::uint8_t, korvu::INVREC::kLength> record;
+  korvu::INVREC item;
+  const long count = f.count();
+  for (long n = 1; n <= count; ++n) {
+    f.read(n, record);
+    if (decode) {
+      korvu::INVREC::decode(record, item);
+      check += static_cast<unsigned>(item.description[5]) + static_cast<unsigned>(item.onHand);
+    } else {
+      check += record[3];
     }
   }
-  setCounters(state);
+  return secondsSince(start);
 }
-BENCHMARK(BM_CatToDevNull)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  const ScanFile file;
+  std::vector<double> cat, scan, decoded;
+  unsigned check = 0;
+  timeCat(file.path());  // the file into the system's cache
+  for (int r = 0; r < kRounds; ++r) {
+    cat.push_back(timeCat(file.path()));
+    scan.push_back(timeScan(file.path(), false, check));
+    decoded.push_back(timeScan(file.path(), true, check));
+  }
+  const double c = median(cat);
+  std::printf(
+      "%ld records of %zu bytes: cat %.1f ms; scan %.1f ms: %.2fx cat; "
+      "scan + decode of every field %.1f ms: %.2fx cat (goal 2x)%s\n",
+      kRecords, korvu::INVREC::kLength, c * 1e3, median(scan) * 1e3, median(scan) / c,
+      median(decoded) * 1e3, median(decoded) / c, check == 0 ? " (nothing read)" : "");
+  return 0;
+}

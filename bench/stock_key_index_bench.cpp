@@ -1,10 +1,8 @@
 // The stock-key index on disk against SQLite (an indexed table in a file)
 // and std::map, for the largest inventory: 99,998 keys inserted in random
-// order, then each found once. Run with the argument 0 (no network: no
+// order (look-ups: stock_key_lookup_bench). Run with the argument 0 (no network: no
 // record locks) or 1 (lock record 102 around every operation, as with
 // NETFLAG set).
-//
-// Counters: "reads/lookup" is the index's node reads per SKXSEEK.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include "inventory/stock_key_index.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
+#include "stock_keys.h"
 
 #ifdef KORVU_BENCH_SQLITE
 #include <sqlite3.h>
@@ -29,23 +28,9 @@ namespace {
 
 constexpr long kKeys = 99998;
 
-// Distinct 14-character keys (4 to 14 characters used), key n for item
-// n + 1, in a shuffled order.
+// The keys, key n for item n + 1.
 const std::vector<std::string>& keys() {
-  static const std::vector<std::string> all = [] {
-    std::mt19937 rng(1991);
-    static const char alphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-";
-    std::set<std::string> drawn;
-    while (static_cast<long>(drawn.size()) < kKeys) {
-      std::string k(14, ' ');
-      const std::size_t length = 4 + rng() % 11;
-      for (std::size_t i = 0; i < length; ++i) k[i] = alphabet[rng() % (sizeof alphabet - 1)];
-      drawn.insert(k);
-    }
-    std::vector<std::string> out(drawn.begin(), drawn.end());
-    std::shuffle(out.begin(), out.end(), rng);
-    return out;
-  }();
+  static const std::vector<std::string> all = bench::makeStockKeys(kKeys);
   return all;
 }
 
@@ -60,18 +45,9 @@ const std::vector<std::size_t>& lookupOrder() {
   return order;
 }
 
-std::filesystem::path freshDir(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("korvu-bench-" + name + "-" + std::to_string(std::random_device{}()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 struct DiskIndex {
   explicit DiskIndex(bool network)
-      : dir(freshDir(network ? "idx-net" : "idx")),
+      : dir(bench::freshBenchDir(network ? "idx-net" : "idx")),
         messages(dir / "KORVUMES.DTA", 50),
         index(dir, messages, network, screen) {
     index.SKXOPEN();
@@ -89,16 +65,6 @@ struct DiskIndex {
   StockKeyIndex index;
 };
 
-DiskIndex& builtIndex(bool network) {
-  static std::unique_ptr<DiskIndex> built[2];
-  auto& slot = built[network ? 1 : 0];
-  if (!slot) {
-    slot = std::make_unique<DiskIndex>(network);
-    slot->fill();
-  }
-  return *slot;
-}
-
 void BM_IndexInsertAll(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -112,25 +78,6 @@ void BM_IndexInsertAll(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kKeys);
 }
 BENCHMARK(BM_IndexInsertAll)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_IndexFind(benchmark::State& state) {
-  DiskIndex& d = builtIndex(state.range(0) != 0);
-  const auto& order = lookupOrder();
-  const long readsBefore = d.index.nodeReads();
-  std::size_t i = 0;
-  long missed = 0;
-  for (auto _ : state) {
-    const std::size_t n = order[i];
-    d.index.SKXSEEK(keys()[n]);
-    if (!d.index.found() || d.index.item() != static_cast<long>(n) + 1) ++missed;
-    if (++i == order.size()) i = 0;
-  }
-  state.counters["reads/lookup"] = static_cast<double>(d.index.nodeReads() - readsBefore) /
-                                   static_cast<double>(state.iterations());
-  state.counters["missed"] = static_cast<double>(missed);
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_IndexFind)->Arg(0)->Arg(1);
 
 void BM_MapInsertAll(benchmark::State& state) {
   for (auto _ : state) {
@@ -163,7 +110,7 @@ BENCHMARK(BM_MapFind);
 // every statement its own transaction (as every index operation stands
 // alone), without fsync (the index does not sync either).
 struct SqliteTable {
-  SqliteTable() : dir(freshDir("sqlite")) {
+  SqliteTable() : dir(bench::freshBenchDir("sqlite")) {
     sqlite3_open((dir / "stock.db").c_str(), &db);
     exec("PRAGMA synchronous=OFF");
     exec("PRAGMA journal_mode=WAL");
@@ -215,24 +162,6 @@ void BM_SqliteInsertAll(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteInsertAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_SqliteFind(benchmark::State& state) {
-  static const std::unique_ptr<SqliteTable> t = [] {
-    auto out = std::make_unique<SqliteTable>();
-    out->fill();
-    return out;
-  }();
-  const auto& order = lookupOrder();
-  std::size_t i = 0;
-  long missed = 0;
-  for (auto _ : state) {
-    const std::size_t n = order[i];
-    if (t->find(keys()[n]) != static_cast<long>(n) + 1) ++missed;
-    if (++i == order.size()) i = 0;
-  }
-  state.counters["missed"] = static_cast<double>(missed);
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_SqliteFind);
 #endif
 
 }  // namespace

@@ -41,4 +41,7 @@ function(korvu_program name source)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  # The C++ run-time linked in: most of a dynamic start is the loader
+  # binding it, and programs pass control to each other all day.
+  target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
 endfunction()

@@ -172,7 +172,8 @@ IDXNODE StockKeyIndex::readNode(long record, char level, long from) {
     damaged("node " + std::to_string(from) + " points to record " + std::to_string(record) +
             " of " + std::to_string(nodeCount_));
   }
-  IDXNODE node = IDXNODE::decode(tree_->read(record));
+  IDXNODE node;
+  tree_->read(record, node.raw);
   ++nodeReads_;
   if (node.level() != level) {
     damaged("record " + std::to_string(record) + " should be a level " + level +

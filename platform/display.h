@@ -16,6 +16,10 @@ class Display {
   virtual void suspendForExec() {}
   // At the end of the run: the terminal as it was before the program.
   virtual void close() {}
+  // The screen to keep the terminal showing while the program works
+  // without waiting for a key (nullptr: none; before the screen goes).
+  // A display that draws only when show() is called ignores it.
+  virtual void follow(Screen* /*screen*/) {}
 };
 
 class NullDisplay : public Display {

@@ -1,12 +1,15 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/clock.h"
 #include "platform/keys.h"
 
 namespace korvu {
 
 namespace {
-// How long one turn of a wait loop sleeps when no key is pending.
+// How long one turn of a wait loop sleeps when the source cannot wait.
 constexpr int kPollMs = 10;
 }  // namespace
 
@@ -35,9 +38,16 @@ std::optional<int> Keyboard::waitFor(double seconds, const std::function<void()>
     // The idle function may have drawn (the clock); show it before sleeping.
     if (refresh_) refresh_();
     if (auto k = poll()) return k;
-    clock_.sleepMs(kPollMs);
     double elapsed = clock_.secondsSinceMidnight() - start;
     if (elapsed < 0) elapsed += 86400.0;  // across midnight
+    // Until a key, the clock's next second (the idle function draws the
+    // clock) or the end of the wait, whichever comes first.
+    const int toNextSecond = 1000 - clock_.now().millisecond;
+    const auto left = static_cast<int>(std::ceil((seconds - elapsed) * 1000));
+    const std::chrono::milliseconds turn(std::clamp(std::min(toNextSecond, left), 1, 1000));
+    if (!source_.waitForInput(turn)) clock_.sleepMs(kPollMs);
+    elapsed = clock_.secondsSinceMidnight() - start;
+    if (elapsed < 0) elapsed += 86400.0;
     if (elapsed >= seconds) return std::nullopt;
   }
 }

@@ -4,9 +4,12 @@
 // terminal source decodes escape sequences; the scripted source feeds
 // tests. Keyboard keeps the lock flags byte (Insert toggles on the Ins
 // key) and offers the wait loop every program uses: while no key is
-// pending it calls an idle function (the clock, the key-state line).
+// pending it calls an idle function (the clock, the key-state line) once
+// per turn, and a turn waits on the source until a key comes or the
+// clock's next second begins, so an idle program draws once a second.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,6 +24,9 @@ class KeySource {
   virtual ~KeySource() = default;
   // The next key if one is pending.
   virtual std::optional<int> poll() = 0;
+  // Blocks until a key may be pending or `timeout` passed; false when the
+  // source cannot wait (the wait loop then sleeps on the clock a moment).
+  virtual bool waitForInput(std::chrono::milliseconds /*timeout*/) { return false; }
   // True when no key will ever come (a test script has run out, the
   // terminal hung up); the wait loop then ends instead of hanging.
   virtual bool exhausted() const { return false; }

@@ -16,9 +16,8 @@ constexpr int kOverflow = 6;
 
 // MBF's exponent is IEEE's biased exponent shifted: 1.f * 2^(E-127) for a
 // float is 0.1f * 2^(E-126), so exp = E - 126 + 128 = E + 2; for a double
-// exp = E - 1022 + 128 = E - 894.
+// exp = E - 1022 + 128 = E - 894 (kDoubleExponentShift).
 constexpr int kFloatShift = 2;
-constexpr int kDoubleShift = 894;
 
 [[noreturn]] void throwOverflow(double value, const char* kind) {
   char text[64];
@@ -27,36 +26,6 @@ constexpr int kDoubleShift = 894;
 }
 
 }  // namespace
-
-float toFloat(std::span<const std::uint8_t, 4> bytes) {
-  const int exp = bytes[3];
-  if (exp == 0) return 0.0f;
-  const std::uint32_t mantissa = 0x800000u | (std::uint32_t{bytes[2] & 0x7Fu} << 16) |
-                                 (std::uint32_t{bytes[1]} << 8) | bytes[0];
-  // mantissa * 2^(exp-152) is exact in a double; the cast to float is
-  // exact too, except below float's normal range where it rounds once.
-  const double magnitude = std::ldexp(static_cast<double>(mantissa), exp - 152);
-  const float value = static_cast<float>(magnitude);
-  return (bytes[2] & 0x80) ? -value : value;
-}
-
-double toDouble(std::span<const std::uint8_t, 8> bytes) {
-  const int exp = bytes[7];
-  if (exp == 0) return 0.0;
-  std::uint64_t stored = bytes[6] & 0x7Fu;  // the 55 stored mantissa bits
-  for (int i = 5; i >= 0; --i) stored = (stored << 8) | bytes[i];
-  // Keep the top 52 bits, rounding the 3 dropped bits half to even.
-  std::uint64_t fraction = stored >> 3;
-  const unsigned dropped = stored & 7u;
-  if (dropped > 4 || (dropped == 4 && (fraction & 1))) ++fraction;
-  std::uint64_t biased = static_cast<std::uint64_t>(exp + kDoubleShift);
-  if (fraction == (std::uint64_t{1} << 52)) {  // rounded up to the next power of 2
-    fraction = 0;
-    ++biased;
-  }
-  const std::uint64_t sign = std::uint64_t{bytes[6] & 0x80u} << 56;
-  return std::bit_cast<double>(sign | (biased << 52) | fraction);
-}
 
 std::optional<Single> fromFloat(float value) {
   const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
@@ -75,7 +44,7 @@ std::optional<Double> fromDouble(double value) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   if (biased == 0x7FF) return std::nullopt;  // NaN or infinity
-  const int exp = biased - kDoubleShift;
+  const int exp = biased - kDoubleExponentShift;
   if (exp > 0xFF) return std::nullopt;
   if (exp < 1) return Double{};  // below MBF's range, a denormal, or zero
   // IEEE's 52 fraction bits become the top of MBF's 55.

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -30,8 +31,9 @@ using Double = std::array<std::uint8_t, 8>;
 // smallest exponents (below IEEE's normal range; those round to the nearest
 // float). Doubles round MBF's 56-bit mantissa to IEEE's 53 bits, halves to
 // even; the largest MBF doubles round up to 2^127.
-float toFloat(std::span<const std::uint8_t, 4> bytes);
-double toDouble(std::span<const std::uint8_t, 8> bytes);
+// (Inline: a report decodes every number of every record.)
+inline float toFloat(std::span<const std::uint8_t, 4> bytes);
+inline double toDouble(std::span<const std::uint8_t, 8> bytes);
 
 // IEEE -> MBF, exact (IEEE's 24 or 53 bits fit in MBF's 24 or 56). Nothing
 // for NaN, infinities and values of 2^127 or more; values below MBF's range
@@ -45,5 +47,41 @@ std::optional<Double> fromDouble(double value);
 // nearest float first.
 Single singleOf(double value);
 Double doubleOf(double value);
+
+// MBF's exponent is IEEE double's biased exponent shifted: 0.1f * 2^(exp-128)
+// is 1.f * 2^(exp-129), biased by 1023: exp + 894.
+inline constexpr int kDoubleExponentShift = 894;
+
+inline float toFloat(std::span<const std::uint8_t, 4> bytes) {
+  const int exp = bytes[3];
+  if (exp == 0) return 0.0f;
+  // The 24-bit mantissa times 2^(exp-152), built as a double (exact),
+  // then cast to float: exact too, except below float's normal range
+  // where it rounds once.
+  const std::uint64_t fraction =
+      (std::uint64_t{bytes[2] & 0x7Fu} << 16) | (std::uint64_t{bytes[1]} << 8) | bytes[0];
+  const double magnitude = std::bit_cast<double>(
+      (static_cast<std::uint64_t>(exp + kDoubleExponentShift) << 52) | (fraction << 29));
+  const float value = static_cast<float>(magnitude);
+  return (bytes[2] & 0x80) ? -value : value;
+}
+
+inline double toDouble(std::span<const std::uint8_t, 8> bytes) {
+  const int exp = bytes[7];
+  if (exp == 0) return 0.0;
+  std::uint64_t stored = bytes[6] & 0x7Fu;  // the 55 stored mantissa bits
+  for (int i = 5; i >= 0; --i) stored = (stored << 8) | bytes[i];
+  // Keep the top 52 bits, rounding the 3 dropped bits half to even.
+  std::uint64_t fraction = stored >> 3;
+  const unsigned dropped = stored & 7u;
+  if (dropped > 4 || (dropped == 4 && (fraction & 1))) ++fraction;
+  std::uint64_t biased = static_cast<std::uint64_t>(exp + kDoubleExponentShift);
+  if (fraction == (std::uint64_t{1} << 52)) {  // rounded up to the next power of 2
+    fraction = 0;
+    ++biased;
+  }
+  const std::uint64_t sign = std::uint64_t{bytes[6] & 0x80u} << 56;
+  return std::bit_cast<double>(sign | (biased << 52) | fraction);
+}
 
 }  // namespace korvu::mbf

@@ -14,6 +14,11 @@ Platform::Platform(KeySource& keys, Clock& clock_, Sound& sound_, Display& displ
       devices(std::move(devices_)),
       dataDir(std::move(dataDir_)) {
   keyboard.setRefresh([this] { refresh(); });
+  display.follow(&screen);
+}
+
+Platform::~Platform() {
+  display.follow(nullptr);
 }
 
 std::filesystem::path Platform::data(std::string_view name) const {

@@ -19,6 +19,9 @@ class Platform {
  public:
   Platform(KeySource& keys, Clock& clock, Sound& sound, Display& display, Chainer& chainer,
            DeviceTable devices = {}, std::filesystem::path dataDir = {});
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
 
   Screen screen;
   Clock& clock;

@@ -27,6 +27,9 @@ namespace {
 
 // The read-ahead window: this many bytes, in whole records (at least one).
 constexpr std::size_t kReadAheadBytes = 64 * 1024;
+// Records read one after another before the window starts: an index walk
+// may read two neighbours by chance, a scan reads on and on.
+constexpr long kScanRun = 4;
 
 }  // namespace
 
@@ -86,10 +89,14 @@ RecordFile::RecordFile(RecordFile&& other) noexcept
       fd_(other.fd_),
       readOnly_(other.readOnly_),
       lockCounts_(std::move(other.lockCounts_)),
-      ahead_(std::move(other.ahead_)),
+      buffer_(std::move(other.buffer_)),
+      bufferSize_(other.bufferSize_),
+      aheadHeld_(other.aheadHeld_),
       aheadStart_(other.aheadStart_),
       aheadGeneration_(other.aheadGeneration_),
-      lastRead_(other.lastRead_) {
+      lastRead_(other.lastRead_),
+      inOrder_(other.inOrder_) {
+  other.bufferSize_ = 0;
   other.fd_ = -1;
   other.lockCounts_.clear();
   other.dropReadAhead();
@@ -107,10 +114,14 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     fd_ = other.fd_;
     readOnly_ = other.readOnly_;
     lockCounts_ = std::move(other.lockCounts_);
-    ahead_ = std::move(other.ahead_);
+    buffer_ = std::move(other.buffer_);
+    bufferSize_ = other.bufferSize_;
+    aheadHeld_ = other.aheadHeld_;
     aheadStart_ = other.aheadStart_;
     aheadGeneration_ = other.aheadGeneration_;
     lastRead_ = other.lastRead_;
+    inOrder_ = other.inOrder_;
+    other.bufferSize_ = 0;
     other.fd_ = -1;
     other.lockCounts_.clear();
     other.dropReadAhead();
@@ -156,21 +167,36 @@ long RecordFile::count() const {
 
 /******************** 2. Reading, with the read-ahead window ******************/
 //
-// A scan reads records 1, 2, 3, ... one GET at a time. From the second of
-// two records read in order, one pread fills a window of about 64 KiB and
-// the following records of the run come from it. The window never outlives
-// a call boundary where another station's writes must be seen: it is
-// dropped on every write, lock and unlock through this object and on any
-// read out of order, so a program that locks before it reads always reads
-// the file. Records past what the window holds (the end of the file at the
-// time it was filled) are read from the file again. A lock or unlock on ANY
-// file of the process (lock 100 is on the message file) also ends every
-// window: see sync_point.h.
+// A scan reads records 1, 2, 3, ... one GET at a time. Once kScanRun
+// records have been read one after another, one pread fills a window of
+// about 64 KiB and the following records of the run come from it; until
+// then, and for every read out of order (an index walk, a look-up), a read
+// fetches its one record and nothing more. The window never outlives a call
+// boundary where another station's writes must be seen: it is dropped on
+// every write, lock and unlock through this object and on any read out of
+// order, so a program that locks before it reads always reads the file.
+// Records past what the window holds (the end of the file at the time it
+// was filled) are read from the file again. A lock or unlock on ANY file of
+// the process (lock 100 is on the message file) also ends every window: see
+// sync_point.h.
+//
+// The buffer behind the window is allocated once and never cleared: pread
+// fills what is used, and only the part of a record past the end of the
+// file is made NUL bytes.
 
 void RecordFile::dropReadAhead() const {
-  ahead_.clear();
+  aheadHeld_ = 0;
   aheadStart_ = -1;
   lastRead_ = -2;
+  inOrder_ = 0;
+}
+
+std::uint8_t* RecordFile::buffer(std::size_t size) const {
+  if (bufferSize_ < size) {
+    buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    bufferSize_ = size;
+  }
+  return buffer_.get();
 }
 
 std::size_t RecordFile::readAt(std::uint8_t* buf, std::size_t count, std::int64_t offset) const {
@@ -187,38 +213,60 @@ std::size_t RecordFile::readAt(std::uint8_t* buf, std::size_t count, std::int64_
   return done;
 }
 
-Bytes RecordFile::read(long n) const {
+std::size_t RecordFile::fetch(long n, const std::uint8_t*& bytes, std::uint8_t* into) const {
   checkOpen();
   const std::int64_t offset = offsetOf(n);
-  Bytes out(recordLength_, 0);
-  if (n != lastRead_ + 1) {
-    dropReadAhead();
-    readAt(out.data(), recordLength_, offset);
-    lastRead_ = n;
-    return out;
-  }
-  const auto held = static_cast<std::int64_t>(ahead_.size());
+  if (n != lastRead_ + 1) dropReadAhead();
   const bool inWindow = aheadStart_ >= 0 && aheadGeneration_ == syncGeneration() &&
                         offset >= aheadStart_ &&
-                        offset + static_cast<std::int64_t>(recordLength_) <= aheadStart_ + held;
+                        offset + static_cast<std::int64_t>(recordLength_) <=
+                            aheadStart_ + static_cast<std::int64_t>(aheadHeld_);
+  if (!inWindow && inOrder_ + 1 < kScanRun) {
+    // Not (yet) a scan: this record alone.
+    const long run = inOrder_;
+    dropReadAhead();
+    std::uint8_t* to = into != nullptr ? into : buffer(recordLength_);
+    const std::size_t got = readAt(to, recordLength_, offset);
+    bytes = to;
+    lastRead_ = n;
+    inOrder_ = run + 1;
+    return got;
+  }
   if (!inWindow) {
     const std::size_t records = std::max<std::size_t>(1, kReadAheadBytes / recordLength_);
-    ahead_.resize(records * recordLength_);
-    aheadGeneration_ = syncGeneration();
-    try {
-      ahead_.resize(readAt(ahead_.data(), ahead_.size(), offset));
-    } catch (const RunError&) {
-      // A half-filled window must not serve the retry.
-      dropReadAhead();
-      throw;
-    }
+    const std::size_t want = records * recordLength_;
+    const long run = inOrder_;
+    dropReadAhead();
+    const std::size_t got = readAt(buffer(want), want, offset);  // a failure leaves no window
+    aheadHeld_ = got;
     aheadStart_ = offset;
+    aheadGeneration_ = syncGeneration();
+    inOrder_ = run;
   }
   const auto from = static_cast<std::size_t>(offset - aheadStart_);
-  const std::size_t available = std::min(recordLength_, ahead_.size() - from);
-  std::copy_n(ahead_.begin() + static_cast<std::ptrdiff_t>(from), available, out.begin());
+  bytes = buffer_.get() + from;
   lastRead_ = n;
+  ++inOrder_;
+  return std::min(recordLength_, aheadHeld_ - from);
+}
+
+Bytes RecordFile::read(long n) const {
+  const std::uint8_t* bytes = nullptr;
+  const std::size_t got = fetch(n, bytes, nullptr);
+  Bytes out(bytes, bytes + got);
+  out.resize(recordLength_, 0);  // past the end: NUL bytes
   return out;
+}
+
+void RecordFile::read(long n, std::span<std::uint8_t> into) const {
+  if (into.size() != recordLength_) {
+    throw std::invalid_argument("a buffer of " + std::to_string(into.size()) +
+                                " bytes for a record of " + std::to_string(recordLength_));
+  }
+  const std::uint8_t* bytes = nullptr;
+  const std::size_t got = fetch(n, bytes, into.data());
+  if (bytes != into.data()) std::copy_n(bytes, got, into.begin());
+  std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), 0);
 }
 
 /********************************* 3. Writing *********************************/

@@ -3,12 +3,14 @@
 //
 // Records count from 1. Reading past the end gives a record of NUL bytes,
 // never an error; writing past the end extends the file. Reads and writes
-// are pread/pwrite; sequential scans are served from a small read-ahead.
+// are pread/pwrite; sequential scans (several records read in order) are
+// served from a small read-ahead, random reads fetch just their record.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +49,9 @@ class RecordFile {
   // GET: record n (n >= 1, else error 63); NUL bytes past the end, and
   // after the bytes of a partial last record.
   Bytes read(long n) const;
+  // The same into `into` (recordLength() bytes), for scans that decode
+  // every record and keep no copy.
+  void read(long n, std::span<std::uint8_t> into) const;
   // PUT: record n (n >= 1); shorter data is padded with NUL bytes, longer
   // data is error 50 (field overflow), a read-only file error 54.
   void write(long n, std::span<const std::uint8_t> data);
@@ -80,6 +85,11 @@ class RecordFile {
   void checkOpen() const;
   std::int64_t offsetOf(long n) const;
   std::size_t readAt(std::uint8_t* buf, std::size_t count, std::int64_t offset) const;
+  // Record n's bytes (recordLength_ of them, fewer past the end): in the
+  // window, or after a read of the record alone in `into` (when given) or
+  // the buffer. Returns how many there are.
+  std::size_t fetch(long n, const std::uint8_t*& bytes, std::uint8_t* into) const;
+  std::uint8_t* buffer(std::size_t size) const;
   void setLock(long r, short type);
 
   std::filesystem::path path_;
@@ -88,13 +98,18 @@ class RecordFile {
   int fd_ = -1;
   bool readOnly_ = false;
   std::map<long, int> lockCounts_;
-  // Read-ahead window for sequential scans: bytes of the file from offset
-  // aheadStart_ (-1: none), filled on the second of two records read in
-  // order and used only while the reads stay in order.
-  mutable Bytes ahead_;
+  // Read-ahead window for sequential scans: aheadHeld_ bytes of the file
+  // from offset aheadStart_ (-1: none) in buffer_, filled once a run of
+  // records read in order is long enough and used only while the reads
+  // stay in order. Out of a scan buffer_ takes single records; it is never
+  // cleared before a read fills it.
+  mutable std::unique_ptr<std::uint8_t[]> buffer_;
+  mutable std::size_t bufferSize_ = 0;
+  mutable std::size_t aheadHeld_ = 0;
   mutable std::int64_t aheadStart_ = -1;
   mutable std::uint64_t aheadGeneration_ = 0;  // syncGeneration() when filled
-  mutable long lastRead_ = -2;  // the record read last (-2: none since a boundary)
+  mutable long lastRead_ = -2;                 // the record read last (-2: none since a boundary)
+  mutable long inOrder_ = 0;                   // records read in order up to lastRead_
 };
 
 // Holds record r of `file` locked for its lifetime, when `enabled` (the

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <functional>
 #include <initializer_list>
@@ -233,6 +234,11 @@ std::string recordText(long n) {
   return s;
 }
 
+// Records 1..n read in order: from the fourth the scan reads a window.
+void scanTo(const RecordFile& f, long n) {
+  for (long r = 1; r <= n; ++r) f.read(r);
+}
+
 TEST_F(RecordFileTest, SequentialScanIsReadAhead) {
   {
     RecordFile w(file, 100);
@@ -247,28 +253,58 @@ TEST_F(RecordFileTest, SequentialScanIsReadAhead) {
   EXPECT_EQ(text(f.read(700)), recordText(700)) << "a jump reads the file";
 }
 
+// An index walk reads a record here and there, now and then two
+// neighbours: each read fetches its record and no more.
+TEST_F(RecordFileTest, ReadsOutOfAScanFetchOnlyTheirRecord) {
+  class CountingBytes : public SysCalls {
+   public:
+    ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override {
+      bytes += count;
+      return SysCalls::pread(fd, buf, count, offset);
+    }
+    std::size_t bytes = 0;
+  };
+  {
+    RecordFile w(file, 100);
+    for (long n = 1; n <= 2000; ++n) w.write(n, recordText(n));
+  }
+  CountingBytes sys;
+  RecordFile f(file, 100, OpenMode::Existing, sys);
+  for (long n : {1, 2, 3, 900, 901, 1, 2, 3, 40, 41, 42, 7}) {
+    ASSERT_EQ(text(f.read(n)), recordText(n)) << n;
+  }
+  EXPECT_EQ(sys.bytes, 12u * 100);
+  std::array<std::uint8_t, 100> into{};
+  f.read(1999, into);
+  EXPECT_EQ(std::string(into.begin(), into.end()), recordText(1999));
+  into.fill('x');
+  f.read(2001, into);
+  EXPECT_EQ(std::string(into.begin(), into.end()), std::string(100, '\0'));
+  EXPECT_EQ(sys.bytes, 14u * 100);
+  EXPECT_EQ(errorOf([&] { f.read(0, into); }), rterr::kBadRecordNumber);
+}
+
 TEST_F(RecordFileTest, ReadAheadSeesOtherWritesAfterLockUnlockAndOwnWrite) {
   RecordFile w(file, 100);
   for (long n = 1; n <= 50; ++n) w.write(n, recordText(n));
   RecordFile scan(file, 100);
   RecordFile other(file, 100);
-  EXPECT_EQ(text(scan.read(1)), recordText(1));
-  EXPECT_EQ(text(scan.read(2)), recordText(2));  // the window holds 2..50 now
-  other.write(4, std::string_view("CHANGED"));
+  scanTo(scan, 4);  // the window holds 4..50 now
+  other.write(8, std::string_view("CHANGED"));
   other.write(60, std::string_view("APPENDED"));
   scan.lock(3);
-  EXPECT_EQ(text(scan.read(3)), recordText(3));
-  EXPECT_EQ(text(scan.read(4)).substr(0, 7), "CHANGED");  // a window of 4..60
-  other.write(6, std::string_view("AGAIN"));
+  for (long n = 5; n <= 7; ++n) EXPECT_EQ(text(scan.read(n)), recordText(n));
+  EXPECT_EQ(text(scan.read(8)).substr(0, 7), "CHANGED");  // a window of 8..60
+  other.write(12, std::string_view("AGAIN"));
   scan.unlock(3);
-  EXPECT_EQ(text(scan.read(5)), recordText(5));
-  EXPECT_EQ(text(scan.read(6)).substr(0, 5), "AGAIN");  // a window of 6..60
-  scan.write(8, std::string_view("MINE"));
-  EXPECT_EQ(text(scan.read(7)), recordText(7));
-  EXPECT_EQ(text(scan.read(8)).substr(0, 4), "MINE");  // a window of 8..60
+  for (long n = 9; n <= 11; ++n) EXPECT_EQ(text(scan.read(n)), recordText(n));
+  EXPECT_EQ(text(scan.read(12)).substr(0, 5), "AGAIN");  // a window of 12..60
+  scan.write(16, std::string_view("MINE"));
+  for (long n = 13; n <= 15; ++n) EXPECT_EQ(text(scan.read(n)), recordText(n));
+  EXPECT_EQ(text(scan.read(16)).substr(0, 4), "MINE");  // a window of 16..60
   // Past what the window held at the end of the file, the file is read again.
   other.write(61, std::string_view("LATE"));
-  for (long n = 9; n <= 59; ++n) scan.read(n);
+  for (long n = 17; n <= 59; ++n) scan.read(n);
   EXPECT_EQ(text(scan.read(60)).substr(0, 8), "APPENDED");
   EXPECT_EQ(text(scan.read(61)).substr(0, 4), "LATE");
 }
@@ -280,15 +316,14 @@ TEST_F(RecordFileTest, LockOnAnotherFileEndsTheWindow) {
   for (long n = 1; n <= 50; ++n) w.write(n, recordText(n));
   RecordFile messages(dir.path() / "MESSAGES.DTA", 50);
   RecordFile scan(file, 100);
-  EXPECT_EQ(text(scan.read(1)), recordText(1));
-  EXPECT_EQ(text(scan.read(2)), recordText(2));  // the window holds 2..50 now
-  w.write(3, std::string_view("SOLD"));
+  scanTo(scan, 4);  // the window holds 4..50 now
+  w.write(5, std::string_view("SOLD"));
   {
     RecordLock update(messages, 100);
-    EXPECT_EQ(text(scan.read(3)).substr(0, 4), "SOLD");
+    EXPECT_EQ(text(scan.read(5)).substr(0, 4), "SOLD");
   }
-  w.write(4, std::string_view("AFTER"));
-  EXPECT_EQ(text(scan.read(4)).substr(0, 5), "AFTER") << "the unlock is a sync point too";
+  w.write(6, std::string_view("AFTER"));
+  EXPECT_EQ(text(scan.read(6)).substr(0, 5), "AFTER") << "the unlock is a sync point too";
 }
 
 // A window moved into a file that had one of its own keeps the age of the
@@ -298,15 +333,13 @@ TEST_F(RecordFileTest, MovedWindowKeepsItsAge) {
   for (long n = 1; n <= 50; ++n) w.write(n, recordText(n));
   RecordFile messages(dir.path() / "MESSAGES.DTA", 50);
   RecordFile older(file, 100);
-  older.read(1);
-  older.read(2);  // a window of 2..50, filled before the lock
-  w.write(3, std::string_view("SOLD"));
+  scanTo(older, 4);  // a window of 4..50, filled before the lock
+  w.write(5, std::string_view("SOLD"));
   { RecordLock update(messages, 100); }
   RecordFile scan(file, 100);
-  scan.read(1);
-  scan.read(2);  // a window of its own, filled after the lock
+  scanTo(scan, 4);  // a window of its own, filled after the lock
   scan = std::move(older);
-  EXPECT_EQ(text(scan.read(3)).substr(0, 4), "SOLD");
+  EXPECT_EQ(text(scan.read(5)).substr(0, 4), "SOLD");
 }
 
 // A read that fails while filling the window leaves no window behind: the
@@ -325,16 +358,15 @@ TEST_F(RecordFileTest, FailedWindowFillIsNotServedOnRetry) {
     bool failNext = false;
   };
   RecordFile w(file, 100);
-  for (long n = 1; n <= 3; ++n) w.write(n, recordText(n));
+  for (long n = 1; n <= 5; ++n) w.write(n, recordText(n));
   FailOnce sys;
   RecordFile scan(file, 100, OpenMode::Existing, sys);
-  scan.read(1);
-  scan.read(2);
-  EXPECT_EQ(text(scan.read(3)), recordText(3));  // the window held 2..3
-  w.write(4, recordText(4));
+  scanTo(scan, 4);
+  EXPECT_EQ(text(scan.read(5)), recordText(5));  // the window held 4..5
+  w.write(6, recordText(6));
   sys.failNext = true;
-  EXPECT_EQ(errorOf([&] { scan.read(4); }), rterr::kDeviceIo);
-  EXPECT_EQ(text(scan.read(4)), recordText(4));
+  EXPECT_EQ(errorOf([&] { scan.read(6); }), rterr::kDeviceIo);
+  EXPECT_EQ(text(scan.read(6)), recordText(6));
 }
 
 /***************************** Fault injection *******************************/

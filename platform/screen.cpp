@@ -16,8 +16,21 @@ bool inside(int row, int col) {
 }
 }  // namespace
 
+// Every write below takes the lock for the whole call, then runs notify()
+// once it has let go, so a display woken by the hook can take the changes
+// at once.
+
 Screen::Screen() {
-  damageAll();
+  damageAllLocked();
+}
+
+void Screen::notify() {
+  if (notifyDue_.exchange(false) && changeHook_) changeHook_();
+}
+
+void Screen::setChangeHook(std::function<void()> hook) {
+  std::lock_guard guard(lock_);
+  changeHook_ = std::move(hook);
 }
 
 void Screen::setActivePage(int page) {
@@ -26,32 +39,42 @@ void Screen::setActivePage(int page) {
 
 void Screen::setVisiblePage(int page) {
   page = clampPage(page);
-  if (page != visible_) {
+  {
+    std::lock_guard guard(lock_);
+    if (page == visible_) return;
     visible_ = page;
-    damageAll();
+    damageAllLocked();
   }
+  notify();
 }
 
 void Screen::copyPage(int from, int to) {
   from = clampPage(from);
   to = clampPage(to);
   if (from == to) return;
-  pages_[to] = pages_[from];
-  if (to == visible_) damageAll();
+  {
+    std::lock_guard guard(lock_);
+    const Page before = pages_[to];
+    pages_[to] = pages_[from];
+    touchChanged(to, before);
+  }
+  notify();
 }
 
 void Screen::locate(int row, int col) {
+  std::lock_guard guard(lock_);
   row_ = std::clamp(row, 1, kRows);
   col_ = std::clamp(col, 1, kCols);
   pendingWrap_ = false;
 }
 
 void Screen::setCursorVisible(bool visible) {
+  std::lock_guard guard(lock_);
   cursorVisible_ = visible;
-  damaged_[row_ - 1] = true;
 }
 
 void Screen::setCursorShape(int start, int stop) {
+  std::lock_guard guard(lock_);
   cursorStart_ = start;
   cursorStop_ = stop;
 }
@@ -62,14 +85,27 @@ void Screen::color(int fg, int bg) {
 }
 
 void Screen::touch(int page, int row) {
-  if (page == visible_) damaged_[row - 1] = true;
+  if (page != visible_) return;
+  damaged_[row - 1] = true;
+  if (!dirty_.exchange(true)) notifyDue_ = true;
+}
+
+void Screen::touchChanged(int page, const Page& before) {
+  const Page& now = pages_[page];
+  for (int r = 1; r <= kRows; ++r) {
+    const auto first = static_cast<std::ptrdiff_t>(indexOf(r, 1));
+    if (!std::equal(now.begin() + first, now.begin() + first + kCols, before.begin() + first)) {
+      touch(page, r);
+    }
+  }
 }
 
 void Screen::scrollUp() {
   Page& p = pages_[active_];
+  const Page before = p;
   std::copy(p.begin() + kCols, p.end(), p.begin());
   std::fill(p.end() - kCols, p.end(), Cell{' ', attribute()});
-  if (active_ == visible_) damageAll();
+  touchChanged(active_, before);
 }
 
 void Screen::put(std::uint8_t ch) {
@@ -82,8 +118,12 @@ void Screen::put(std::uint8_t ch) {
       ++row_;
     }
   }
-  pages_[active_][indexOf(row_, col_)] = Cell{ch, attribute()};
-  touch(active_, row_);
+  Cell& cell = pages_[active_][indexOf(row_, col_)];
+  const Cell now{ch, attribute()};
+  if (cell != now) {
+    cell = now;
+    touch(active_, row_);
+  }
   if (col_ == kCols) {
     // The run-time moves to the next row only when something more is
     // printed, so a character at row 25 column 80 does not scroll.
@@ -94,22 +134,35 @@ void Screen::put(std::uint8_t ch) {
 }
 
 void Screen::print(std::string_view text) {
-  for (unsigned char ch : text) put(ch);
+  {
+    std::lock_guard guard(lock_);
+    for (unsigned char ch : text) put(ch);
+  }
+  notify();
 }
 
 void Screen::newLine() {
-  pendingWrap_ = false;
-  col_ = 1;
-  if (row_ == kRows) {
-    scrollUp();
-  } else {
-    ++row_;
+  {
+    std::lock_guard guard(lock_);
+    pendingWrap_ = false;
+    col_ = 1;
+    if (row_ == kRows) {
+      scrollUp();
+    } else {
+      ++row_;
+    }
   }
+  notify();
 }
 
 void Screen::cls() {
-  pages_[active_].fill(Cell{' ', attribute()});
-  if (active_ == visible_) damageAll();
+  {
+    std::lock_guard guard(lock_);
+    const Page before = pages_[active_];
+    pages_[active_].fill(Cell{' ', attribute()});
+    touchChanged(active_, before);
+  }
+  notify();
   locate(1, 1);
 }
 
@@ -138,20 +191,56 @@ Cell Screen::cell(int page, int row, int col) const {
 void Screen::setCell(int page, int row, int col, Cell c) {
   if (!inside(row, col)) return;
   page = clampPage(page);
-  pages_[page][indexOf(row, col)] = c;
-  touch(page, row);
+  {
+    std::lock_guard guard(lock_);
+    Cell& cell = pages_[page][indexOf(row, col)];
+    if (cell == c) return;
+    cell = c;
+    touch(page, row);
+  }
+  notify();
+}
+
+bool Screen::rowDamaged(int row) const {
+  std::lock_guard guard(lock_);
+  return damaged_[row - 1];
 }
 
 bool Screen::anyDamage() const {
-  return std::any_of(damaged_.begin(), damaged_.end(), [](bool d) { return d; });
+  return dirty_;
 }
 
 void Screen::clearDamage() {
+  std::lock_guard guard(lock_);
   damaged_.fill(false);
+  dirty_ = false;
+}
+
+void Screen::damageAllLocked() {
+  damaged_.fill(true);
+  if (!dirty_.exchange(true)) notifyDue_ = true;
 }
 
 void Screen::damageAll() {
-  damaged_.fill(true);
+  {
+    std::lock_guard guard(lock_);
+    damageAllLocked();
+  }
+  notify();
+}
+
+void Screen::takeChanges(Changes& out) {
+  std::lock_guard guard(lock_);
+  out.cells = pages_[visible_];
+  out.damaged = damaged_;
+  out.any = dirty_;
+  out.row = row_;
+  out.col = col_;
+  out.cursorVisible = cursorVisible_;
+  out.cursorStart = cursorStart_;
+  out.cursorStop = cursorStop_;
+  damaged_.fill(false);
+  dirty_ = false;
 }
 
 }  // namespace korvu

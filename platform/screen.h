@@ -3,10 +3,18 @@
 //
 // Forms are read back from here (the screen is every form's edit buffer),
 // so cells hold CP437 bytes, never UTF-8. Rows and columns count from 1.
+//
+// The program writes and reads the screen from its own thread; a display
+// may draw it from another one (so the terminal follows long work). The
+// writes and the display's take of the changes hold the screen's lock; the
+// program's own reads need none, since nothing else changes a cell.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -32,6 +40,8 @@ class Screen {
   using Page = std::array<Cell, kRows * kCols>;
 
   Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
 
   // SCREEN 0,,active,visible
   void setActivePage(int page);
@@ -80,17 +90,43 @@ class Screen {
   void setCell(int page, int row, int col, Cell c);
   const Page& page(int p) const { return pages_[p]; }
 
-  // Change tracking for the display: every write to the visible page (or a
-  // switch of the visible page) marks a row damaged.
-  bool rowDamaged(int row) const { return damaged_[row - 1]; }
+  // Change tracking for the display: a write that changes a cell of the
+  // visible page (or a switch of the visible page) marks its row damaged;
+  // writing what a cell holds already marks nothing.
+  bool rowDamaged(int row) const;
   bool anyDamage() const;
   void clearDamage();
   void damageAll();
+
+  // What a display draws: the visible page, the rows changed since the
+  // last take, and the cursor.
+  struct Changes {
+    Page cells{};
+    std::array<bool, kRows> damaged{};
+    bool any = false;
+    int row = 1;
+    int col = 1;
+    bool cursorVisible = false;
+    int cursorStart = 6;
+    int cursorStop = 7;
+  };
+  // Fills `out` and clears the damage, under the screen's lock.
+  void takeChanges(Changes& out);
+  // Called (on the writing thread, outside the lock) when a row becomes
+  // damaged while none was: a display drawing from a thread of its own
+  // wakes on it. Empty: none.
+  void setChangeHook(std::function<void()> hook);
 
  private:
   void put(std::uint8_t ch);
   void scrollUp();
   void touch(int page, int row);
+  void damageAllLocked();
+  // Marks the rows of page `page` that differ from `before`.
+  void touchChanged(int page, const Page& before);
+  // After a write: wakes the display when the screen went from clean to
+  // damaged. Call without the lock held.
+  void notify();
 
   std::array<Page, kPages> pages_{};
   int active_ = 0;
@@ -104,6 +140,10 @@ class Screen {
   int fg_ = 7;
   int bg_ = 0;
   std::array<bool, kRows> damaged_{};
+  mutable std::mutex lock_;             // writes, damage and takeChanges
+  std::atomic<bool> dirty_{false};      // some row damaged since the last take
+  std::atomic<bool> notifyDue_{false};  // the hook is to run after this write
+  std::function<void()> changeHook_;
 };
 
 }  // namespace korvu

@@ -46,7 +46,8 @@ TEST(Screen, PagesCopyAndStayApart) {
   EXPECT_EQ(s.cell(0, 10, 10).ch, ' ');
   s.clearDamage();
   s.copyPage(1, 0);
-  EXPECT_TRUE(s.rowDamaged(1));
+  EXPECT_TRUE(s.rowDamaged(10));
+  EXPECT_FALSE(s.rowDamaged(1)) << "a row the copy left as it was";
   EXPECT_EQ(s.cell(0, 10, 10).ch, 'h');
   s.setActivePage(0);
   s.locate(10, 10);
@@ -77,6 +78,65 @@ TEST(Screen, ClsFillsWithCurrentColourAndHomesCursor) {
   EXPECT_EQ(s.attrAt(25, 80), attrOf(0, 3));
   EXPECT_EQ(s.row(), 1);
   EXPECT_EQ(s.col(), 1);
+}
+
+// An idle form reprints its clock and key-state line: what a cell holds
+// already marks nothing, so the display has nothing to draw.
+TEST(Screen, WritingWhatACellHoldsMarksNothing) {
+  Screen s;
+  s.color(15, 1);
+  s.printAt(3, 55, " 1:05:09 ");
+  s.setCell(0, 4, 1, Cell{'x', 0x07});
+  s.clearDamage();
+  s.printAt(3, 55, " 1:05:09 ");
+  s.setCell(0, 4, 1, Cell{'x', 0x07});
+  s.setActivePage(0);
+  s.copyPage(0, 1);
+  s.copyPage(1, 0);
+  EXPECT_FALSE(s.anyDamage());
+  s.printAt(3, 55, " 1:05:10 ");
+  EXPECT_TRUE(s.rowDamaged(3));
+  s.clearDamage();
+  s.color(14, 1);
+  s.printAt(3, 55, " 1:05:10 ");
+  EXPECT_TRUE(s.rowDamaged(3)) << "the same text in another colour is a change";
+}
+
+// A display that draws from its own thread is woken once when the screen
+// goes from drawn to changed, and takes the page, the changed rows and the
+// cursor in one piece.
+TEST(Screen, ChangeHookWakesOncePerTakeAndTakeClearsTheDamage) {
+  Screen s;
+  int wakes = 0;
+  s.setChangeHook([&] { ++wakes; });
+  Screen::Changes c;
+  s.takeChanges(c);
+  EXPECT_TRUE(c.any);
+  s.printAt(7, 1, "a");
+  s.printAt(9, 1, "b");
+  s.setCursorVisible(true);
+  EXPECT_EQ(wakes, 1);
+  s.takeChanges(c);
+  EXPECT_TRUE(c.any);
+  EXPECT_TRUE(c.damaged[6]);
+  EXPECT_TRUE(c.damaged[8]);
+  EXPECT_FALSE(c.damaged[7]);
+  EXPECT_EQ(c.cells[8 * Screen::kCols].ch, 'b');
+  EXPECT_EQ(c.row, 9);
+  EXPECT_EQ(c.col, 2);
+  EXPECT_TRUE(c.cursorVisible);
+  EXPECT_FALSE(s.anyDamage());
+  s.printAt(9, 1, "b");
+  EXPECT_EQ(wakes, 1) << "no change, no wake";
+  s.setActivePage(1);
+  s.printAt(1, 1, "hidden");
+  EXPECT_EQ(wakes, 1) << "a page not shown";
+  s.setVisiblePage(1);
+  EXPECT_EQ(wakes, 2);
+  s.setChangeHook({});
+  s.takeChanges(c);
+  s.printAt(2, 1, "z");
+  EXPECT_EQ(wakes, 2);
 }
 
 }  // namespace

@@ -5,9 +5,16 @@
 //                    outside the handlers so the handlers only write,
 //                    reset the tty modes and re-raise
 //   Session          taking the terminal over and giving it back
-//   Display          drawing the visible page
+//   Display          drawing the visible page, at once from the program's
+//                    waits and, throttled, from a thread of its own
 //   Key source       the terminal's bytes through KeyDecoder
 //   Terminal         the public class
+//
+// Threads. The program runs on its own thread; the display keeps a second
+// one that draws the screen while the program works without waiting for a
+// key (labels printing, a report's progress). Every curses call, from
+// either thread, holds the terminal lock; the screen has its own, taken
+// inside it (terminal lock, then screen lock, never the other way).
 #include "platform/terminal.h"
 
 #include <langinfo.h>
@@ -18,13 +25,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -63,6 +74,9 @@ struct CrashRestore {
   std::size_t length = 0;
 };
 CrashRestore gCrash;
+
+// The signals of a crash: the restore runs on them, on any thread.
+constexpr std::array<int, 5> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Room for the crash handler to run on when the crash is a stack overflow.
 alignas(16) char gAltStack[64 * 1024];
@@ -158,6 +172,7 @@ class Session {
   int inputFd() const { return inFd_; }
   termcolor::Mode mode() const { return mode_; }
   bool ended() const { return ended_; }
+  bool suspended() const { return suspended_; }
 
   // Before an exec: the tty modes the shell had (cooked, echo), while the
   // alternate screen and its picture stay; the next program's newterm
@@ -278,45 +293,123 @@ attr_t cursesAttrs(unsigned flags) {
   return a;
 }
 
-// The cursor as curs_set() takes it: 0 hidden, 1 normal, 2 very visible
-// (a block: the cursor's start and stop lines four or more apart).
-int cursorLevel(const Screen& s) {
-  if (!s.cursorVisible()) return 0;
-  return s.cursorStop() - s.cursorStart() >= 3 ? 2 : 1;
-}
+// The display thread draws at most once per this gap, so a program that
+// prints character by character is drawn in steps, and any change reaches
+// the terminal within the gap and one draw.
+constexpr std::chrono::milliseconds kFollowGap{20};
 
 class CursesDisplay final : public Display {
  public:
-  CursesDisplay(Session& session, bool& resized) : session_(session), resized_(resized) {
+  CursesDisplay(Session& session, std::mutex& lock, bool& resized)
+      : session_(session), lock_(lock), resized_(resized) {
     for (int a = 0; a < 256; ++a) {
       const termcolor::Look l = termcolor::lookOf(static_cast<std::uint8_t>(a), session.mode());
       looks_[a] = {cursesAttrs(l.flags), static_cast<short>(l.pair),
                    (l.flags & termcolor::look::kBlank) != 0};
     }
   }
+  ~CursesDisplay() override { stopFollowing(); }
+  CursesDisplay(const CursesDisplay&) = delete;
+  CursesDisplay& operator=(const CursesDisplay&) = delete;
 
   void show(Screen& screen) override {
-    if (session_.ended()) {
-      screen.clearDamage();
-      return;
+    std::lock_guard guard(lock_);
+    if (!session_.ended()) session_.resume();
+    draw(screen);
+  }
+
+  void suspendForExec() override {
+    std::lock_guard guard(lock_);
+    session_.suspend();
+  }
+
+  void close() override {
+    stopFollowing();
+    std::lock_guard guard(lock_);
+    session_.end();
+  }
+
+  void follow(Screen* screen) override {
+    stopFollowing();
+    if (screen == nullptr) return;
+    followed_ = screen;
+    stop_ = false;
+    pending_ = true;  // the first picture
+    // Signals go to the program's thread, whose key wait they end; a
+    // crash on the drawing thread still runs the crash restore.
+    sigset_t all;
+    sigset_t before;
+    ::sigfillset(&all);
+    for (int sig : kCrashSignals) ::sigdelset(&all, sig);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    thread_ = std::thread([this] { followLoop(); });
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    screen->setChangeHook([this] { wake(); });
+  }
+
+ private:
+  // The screen changed while nothing was waiting to be drawn.
+  void wake() {
+    {
+      std::lock_guard guard(wakeLock_);
+      pending_ = true;
     }
-    session_.resume();
+    wakeup_.notify_one();
+  }
+
+  void stopFollowing() {
+    if (!thread_.joinable()) return;
+    followed_->setChangeHook({});
+    {
+      std::lock_guard guard(wakeLock_);
+      stop_ = true;
+    }
+    wakeup_.notify_one();
+    thread_.join();
+    followed_ = nullptr;
+  }
+
+  // Woken by a change, waits out the rest of the gap since the last draw
+  // (so changes made meanwhile go together), then draws. Nothing is drawn
+  // while the terminal is handed to an exec or given back.
+  void followLoop() {
+    std::unique_lock wait(wakeLock_);
+    for (;;) {
+      wakeup_.wait(wait, [this] { return pending_ || stop_; });
+      if (stop_) return;
+      const auto due =
+          std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(lastDraw_)) +
+          kFollowGap;
+      if (wakeup_.wait_until(wait, due, [this] { return stop_; })) return;
+      pending_ = false;
+      wait.unlock();
+      {
+        std::lock_guard guard(lock_);
+        if (!session_.suspended() && !session_.ended()) draw(*followed_);
+      }
+      wait.lock();
+    }
+  }
+
+  // Draws what changed (everything after a resize). Holds the terminal lock.
+  void draw(Screen& screen) {
+    screen.takeChanges(changes_);
+    if (session_.ended()) return;
+    const Screen::Changes& c = changes_;
     int rows = 0;
     int cols = 0;
     getmaxyx(stdscr, rows, cols);
     const bool full = !drawn_ || resized_ || rows != rows_ || cols != cols_;
-    const int level = cursorLevel(screen);
-    if (!full && !screen.anyDamage() && level == cursorLevel_ && screen.row() == cursorRow_ &&
-        screen.col() == cursorCol_) {
+    const int level = cursorLevel(c);
+    if (!full && !c.any && level == cursorLevel_ && c.row == cursorRow_ && c.col == cursorCol_) {
       return;
     }
     if (full) ::wclear(stdscr);  // after a resize the terminal's picture is unknown
     const bool small = rows < Screen::kRows || cols < Screen::kCols;
     const int drawRows = std::min(rows, static_cast<int>(Screen::kRows));
     const int drawCols = std::min(cols, static_cast<int>(Screen::kCols));
-    const Screen::Page& page = screen.page(screen.visiblePage());
     for (int r = 0; r < drawRows; ++r) {
-      if (full || screen.rowDamaged(r + 1)) drawRow(page, r, drawCols);
+      if (full || c.damaged[static_cast<std::size_t>(r)]) drawRow(c.cells, r, drawCols);
     }
     if (small) {
       ::wattr_set(stdscr, A_REVERSE, 0, nullptr);
@@ -324,19 +417,22 @@ class CursesDisplay final : public Display {
       ::wattr_set(stdscr, A_NORMAL, 0, nullptr);
       ::wclrtoeol(stdscr);
     }
-    placeCursor(screen, level, rows, cols, small);
+    placeCursor(c, level, rows, cols, small);
     ::wrefresh(stdscr);
-    screen.clearDamage();
+    lastDraw_ = std::chrono::steady_clock::now().time_since_epoch().count();
     drawn_ = true;
     resized_ = false;
     rows_ = rows;
     cols_ = cols;
   }
 
-  void suspendForExec() override { session_.suspend(); }
-  void close() override { session_.end(); }
+  // The cursor as curs_set() takes it: 0 hidden, 1 normal, 2 very visible
+  // (a block: the cursor's start and stop lines four or more apart).
+  static int cursorLevel(const Screen::Changes& c) {
+    if (!c.cursorVisible) return 0;
+    return c.cursorStop - c.cursorStart >= 3 ? 2 : 1;
+  }
 
- private:
   void drawRow(const Screen::Page& page, int r, int n) {
     std::array<cchar_t, Screen::kCols> line{};
     for (int c = 0; c < n; ++c) {
@@ -349,24 +445,25 @@ class CursesDisplay final : public Display {
     ::mvwadd_wchnstr(stdscr, r, 0, line.data(), n);
   }
 
-  void placeCursor(const Screen& screen, int level, int rows, int cols, bool small) {
-    const int row = screen.row();
-    const int col = screen.col();
-    const bool fits = row <= rows && col <= cols && !(small && row == 1);
+  void placeCursor(const Screen::Changes& c, int level, int rows, int cols, bool small) {
+    const bool fits = c.row <= rows && c.col <= cols && !(small && c.row == 1);
     const int shown = fits ? level : 0;
     if (shown != cursesCursor_) {
       ::curs_set(shown);
       cursesCursor_ = shown;
     }
-    if (fits) ::wmove(stdscr, row - 1, col - 1);
+    if (fits) ::wmove(stdscr, c.row - 1, c.col - 1);
     cursorLevel_ = level;
-    cursorRow_ = row;
-    cursorCol_ = col;
+    cursorRow_ = c.row;
+    cursorCol_ = c.col;
   }
 
   Session& session_;
+  std::mutex& lock_;  // the terminal lock: every curses call
   bool& resized_;
   std::array<CursesLook, 256> looks_{};
+  // Under the terminal lock:
+  Screen::Changes changes_;
   bool drawn_ = false;
   int rows_ = 0;
   int cols_ = 0;
@@ -374,6 +471,14 @@ class CursesDisplay final : public Display {
   int cursorRow_ = 0;
   int cursorCol_ = 0;
   int cursesCursor_ = -1;  // what curs_set was last given
+  std::atomic<std::chrono::steady_clock::rep> lastDraw_{0};
+  // The display thread and its wake-ups (under wakeLock_).
+  Screen* followed_ = nullptr;
+  std::thread thread_;
+  std::mutex wakeLock_;
+  std::condition_variable wakeup_;
+  bool pending_ = false;
+  bool stop_ = false;
 };
 
 // ===========================================================================
@@ -394,24 +499,48 @@ std::chrono::milliseconds escDelay() {
 
 class CursesKeys final : public KeySource {
  public:
-  CursesKeys(Session& session, bool& resized)
-      : session_(session), resized_(resized), escDelay_(escDelay()) {}
+  CursesKeys(Session& session, std::mutex& lock, bool& resized)
+      : session_(session), lock_(lock), resized_(resized), escDelay_(escDelay()) {}
 
+  // A sequence begun is given the rest of the Esc delay here: its bytes
+  // come in one write, so they are there at once, while a lone Esc waits
+  // out the delay and is delivered by this same call. One poll between two
+  // labels therefore sees an Esc pressed during the first.
   std::optional<int> poll() override {
-    if (session_.ended()) return std::nullopt;
-    session_.resume();
-    readAvailable();
-    if (auto k = decoder_.next(false)) return k;
-    if (decoder_.pending() && std::chrono::steady_clock::now() - lastByte_ >= escDelay_) {
-      return decoder_.next(true);
+    for (;;) {
+      std::unique_lock guard(lock_);
+      if (session_.ended()) return std::nullopt;
+      session_.resume();
+      readAvailable();
+      if (auto k = decoder_.next(false)) return k;
+      if (!decoder_.pending()) return std::nullopt;
+      const auto left = escDelay_ - (std::chrono::steady_clock::now() - lastByte_);
+      if (left <= std::chrono::steady_clock::duration::zero() || exhausted()) {
+        return decoder_.next(true);
+      }
+      guard.unlock();
+      waitReadable(std::chrono::ceil<std::chrono::milliseconds>(left));
     }
-    return std::nullopt;
+  }
+
+  bool waitForInput(std::chrono::milliseconds timeout) override {
+    if (session_.ended()) return false;
+    waitReadable(timeout);
+    return true;
   }
 
   bool exhausted() const override { return gEndRequested != 0 || hungUp_ || session_.ended(); }
   bool lastKeyShifted() const override { return decoder_.lastKeyShifted(); }
 
  private:
+  // Until the terminal has bytes (or hangs up), a signal arrives or the
+  // time is up.
+  void waitReadable(std::chrono::milliseconds timeout) {
+    pollfd p{session_.inputFd(), POLLIN, 0};
+    ::poll(&p, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(timeout.count(), 0)));
+  }
+
+  // Holds the terminal lock.
   void readAvailable() {
     std::string bytes;
     for (;;) {
@@ -434,6 +563,7 @@ class CursesKeys final : public KeySource {
   }
 
   Session& session_;
+  std::mutex& lock_;
   bool& resized_;
   std::chrono::milliseconds escDelay_;
   KeyDecoder decoder_;
@@ -448,9 +578,10 @@ class CursesKeys final : public KeySource {
 
 struct Terminal::Impl {
   explicit Impl(const TerminalOptions& options)
-      : session(options), display(session, resized), keys(session, resized) {}
+      : session(options), display(session, lock, resized), keys(session, lock, resized) {}
   Session session;
-  bool resized = false;  // set by the key source on KEY_RESIZE, cleared by show
+  std::mutex lock;       // every curses call, from the program's thread or the display's
+  bool resized = false;  // set by the key source on KEY_RESIZE, cleared by a draw
   CursesDisplay display;
   CursesKeys keys;
 };
@@ -483,7 +614,7 @@ void installTerminalSignalHandlers() {
   crash.sa_handler = onCrashSignal;
   ::sigemptyset(&crash.sa_mask);
   crash.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(sig, &crash, nullptr);
+  for (int sig : kCrashSignals) ::sigaction(sig, &crash, nullptr);
 }
 
 }  // namespace korvu

@@ -9,22 +9,15 @@
 
 namespace korvu::field {
 
-namespace {
-
-void check(std::size_t size, std::size_t offset, std::size_t width) {
-  if (offset > size || width > size - offset) {
-    throw std::out_of_range("field at offset " + std::to_string(offset) + ", width " +
-                            std::to_string(width) + " lies outside a record of " +
-                            std::to_string(size) + " bytes");
-  }
+void outsideRecord(std::size_t size, std::size_t offset, std::size_t width) {
+  throw std::out_of_range("field at offset " + std::to_string(offset) + ", width " +
+                          std::to_string(width) + " lies outside a record of " +
+                          std::to_string(size) + " bytes");
 }
 
-}  // namespace
-
 std::string text(In rec, std::size_t offset, std::size_t width) {
-  check(rec.size(), offset, width);
-  std::string s(reinterpret_cast<const char*>(rec.data() + offset), width);
-  std::replace(s.begin(), s.end(), '\0', ' ');
+  std::string s;
+  readText(rec, offset, width, s);
   return s;
 }
 
@@ -34,11 +27,6 @@ void putText(Out rec, std::size_t offset, std::size_t width, std::string_view va
   std::copy(want.begin(), want.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
-std::int16_t int16(In rec, std::size_t offset) {
-  check(rec.size(), offset, 2);
-  return static_cast<std::int16_t>(rec[offset] | (rec[offset + 1] << 8));
-}
-
 void putInt16(Out rec, std::size_t offset, std::int16_t value) {
   check(rec.size(), offset, 2);
   const auto u = static_cast<std::uint16_t>(value);
@@ -46,20 +34,10 @@ void putInt16(Out rec, std::size_t offset, std::int16_t value) {
   rec[offset + 1] = static_cast<std::uint8_t>(u >> 8);
 }
 
-float single(In rec, std::size_t offset) {
-  check(rec.size(), offset, 4);
-  return mbf::toFloat(rec.subspan(offset).first<4>());
-}
-
 void putSingle(Out rec, std::size_t offset, float value) {
   if (single(rec, offset) == value) return;
   const mbf::Single bytes = mbf::singleOf(value);
   std::copy(bytes.begin(), bytes.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
-}
-
-double dbl(In rec, std::size_t offset) {
-  check(rec.size(), offset, 8);
-  return mbf::toDouble(rec.subspan(offset).first<8>());
 }
 
 void putDouble(Out rec, std::size_t offset, double value) {

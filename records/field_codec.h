@@ -19,10 +19,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include "platform/fixed_text.h"
+#include "platform/mbf.h"
 
 namespace korvu::field {
 
@@ -31,20 +33,76 @@ using Out = std::span<std::uint8_t>;
 
 // Text of `width` bytes at `offset`, NULs read as blanks.
 std::string text(In rec, std::size_t offset, std::size_t width);
+// The same into `into`, reusing its storage (a scan decoding every record;
+// inline, so that a decoder's fixed offsets and widths compile to plain
+// copies).
+inline void readText(In rec, std::size_t offset, std::size_t width, std::string& into);
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value);
 
 // 16-bit little-endian integer.
-std::int16_t int16(In rec, std::size_t offset);
+inline std::int16_t int16(In rec, std::size_t offset);
 void putInt16(Out rec, std::size_t offset, std::int16_t value);
 
 // MBF single (4 bytes) and double (8 bytes). Writing a value MBF cannot
 // hold throws RunError 6 (overflow) and leaves the bytes unchanged.
-float single(In rec, std::size_t offset);
+inline float single(In rec, std::size_t offset);
 void putSingle(Out rec, std::size_t offset, float value);
-double dbl(In rec, std::size_t offset);
+inline double dbl(In rec, std::size_t offset);
 void putDouble(Out rec, std::size_t offset, double value);
 
 // True when every byte of the text is a blank or NUL.
 bool isBlank(std::string_view text);
+
+// Throws std::out_of_range for a field outside a record of `size` bytes.
+[[noreturn]] void outsideRecord(std::size_t size, std::size_t offset, std::size_t width);
+
+inline void check(std::size_t size, std::size_t offset, std::size_t width) {
+  if (offset > size || width > size - offset) [[unlikely]] {
+    outsideRecord(size, offset, width);
+  }
+}
+
+// Eight text bytes with every NUL made a blank: a byte's top bit in
+// `zero` is set exactly when the byte is 0.
+inline std::uint64_t blankNuls(std::uint64_t w) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const std::uint64_t zero = ~(((w & kLow7) + kLow7) | w | kLow7);
+  return w | ((zero >> 7) * 0x20);
+}
+
+inline std::int16_t int16(In rec, std::size_t offset) {
+  check(rec.size(), offset, 2);
+  return static_cast<std::int16_t>(rec[offset] | (rec[offset + 1] << 8));
+}
+
+inline float single(In rec, std::size_t offset) {
+  check(rec.size(), offset, 4);
+  return mbf::toFloat(rec.subspan(offset).first<4>());
+}
+
+inline double dbl(In rec, std::size_t offset) {
+  check(rec.size(), offset, 8);
+  return mbf::toDouble(rec.subspan(offset).first<8>());
+}
+
+inline void readText(In rec, std::size_t offset, std::size_t width, std::string& into) {
+  check(rec.size(), offset, width);
+  const std::uint8_t* from = rec.data() + offset;
+  into.resize(width);  // keeps the storage of the text decoded before
+  char* to = into.data();
+  if (width < 8) {
+    for (std::size_t i = 0; i < width; ++i) to[i] = from[i] == 0 ? ' ' : static_cast<char>(from[i]);
+    return;
+  }
+  // Eight bytes at a time; the last eight overlap the ones before.
+  auto word = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, from + at, 8);
+    w = blankNuls(w);
+    std::memcpy(to + at, &w, 8);
+  };
+  for (std::size_t i = 0; i + 8 <= width; i += 8) word(i);
+  if (width % 8 != 0) word(width - 8);
+}
 
 }  // namespace korvu::field

@@ -8,21 +8,28 @@ namespace korvu {
 
 INVREC INVREC::decode(std::span<const std::uint8_t> bytes) {
   INVREC r;
-  std::copy_n(bytes.begin(), std::min(bytes.size(), kLength), r.raw.begin());
+  decode(bytes, r);
+  return r;
+}
+
+void INVREC::decode(std::span<const std::uint8_t> bytes, INVREC& r) {
+  const std::size_t n = std::min(bytes.size(), kLength);
+  std::copy_n(bytes.begin(), n, r.raw.begin());
+  std::fill(r.raw.begin() + static_cast<std::ptrdiff_t>(n), r.raw.end(), 0);
   const field::In b(r.raw);
-  r.classNumber = field::text(b, 0, 3);
-  r.description = field::text(b, 3, 30);
-  r.detail1 = field::text(b, 33, 30);
-  r.detail2 = field::text(b, 63, 30);
-  r.unitIn = field::text(b, 93, 2);
-  r.crossReference = field::text(b, 95, 8);
-  r.unitOut = field::text(b, 103, 4);
-  r.commissionCode = field::text(b, 107, 1);
-  r.minimumPrice = field::text(b, 108, 10);
+  field::readText(b, 0, 3, r.classNumber);
+  field::readText(b, 3, 30, r.description);
+  field::readText(b, 33, 30, r.detail1);
+  field::readText(b, 63, 30, r.detail2);
+  field::readText(b, 93, 2, r.unitIn);
+  field::readText(b, 95, 8, r.crossReference);
+  field::readText(b, 103, 4, r.unitOut);
+  field::readText(b, 107, 1, r.commissionCode);
+  field::readText(b, 108, 10, r.minimumPrice);
   r.blueprintFlag = field::int16(b, 120);
-  r.inUseMark = field::text(b, 122, 1);
-  r.entryClerk = field::text(b, 123, 30);
-  r.location = field::text(b, 153, 30);
+  field::readText(b, 122, 1, r.inUseMark);
+  field::readText(b, 123, 30, r.entryClerk);
+  field::readText(b, 153, 30, r.location);
   r.lastCustomer = field::single(b, 183);
   r.lastSoldPrice = field::single(b, 187);
   r.onHand = field::dbl(b, 191);
@@ -31,7 +38,7 @@ INVREC INVREC::decode(std::span<const std::uint8_t> bytes) {
   r.onOrder = field::dbl(b, 215);
   r.minimumQuantity = field::dbl(b, 223);
   r.maximumQuantity = field::dbl(b, 231);
-  r.dateEntered = field::text(b, 247, 8);
+  field::readText(b, 247, 8, r.dateEntered);
   r.costOfSales = field::dbl(b, 255);
   r.amountSold = field::dbl(b, 263);
   r.freight = field::dbl(b, 271);
@@ -41,20 +48,19 @@ INVREC INVREC::decode(std::span<const std::uint8_t> bytes) {
   r.saleStart = field::int16(b, 295);
   r.saleEnd = field::int16(b, 297);
   r.salePrice = field::single(b, 299);
-  r.supplierType = field::text(b, 303, 1);
-  r.supplierNumber = field::text(b, 304, 6);
-  r.agreement = field::text(b, 310, 1);
-  r.consignPercent = field::text(b, 311, 2);
-  r.status = field::text(b, 313, 10);
-  r.dateAcquired = field::text(b, 323, 10);
-  r.unitCost = field::text(b, 333, 10);
-  r.markup = field::text(b, 343, 10);
-  r.regularPrice = field::text(b, 353, 10);
-  r.lastSoldDate = field::text(b, 363, 10);
-  r.lastInvoice = field::text(b, 373, 6);
-  r.taxCode = field::text(b, 379, 1);
-  r.acquiredUnder = field::text(b, 390, 10);
-  return r;
+  field::readText(b, 303, 1, r.supplierType);
+  field::readText(b, 304, 6, r.supplierNumber);
+  field::readText(b, 310, 1, r.agreement);
+  field::readText(b, 311, 2, r.consignPercent);
+  field::readText(b, 313, 10, r.status);
+  field::readText(b, 323, 10, r.dateAcquired);
+  field::readText(b, 333, 10, r.unitCost);
+  field::readText(b, 343, 10, r.markup);
+  field::readText(b, 353, 10, r.regularPrice);
+  field::readText(b, 363, 10, r.lastSoldDate);
+  field::readText(b, 373, 6, r.lastInvoice);
+  field::readText(b, 379, 1, r.taxCode);
+  field::readText(b, 390, 10, r.acquiredUnder);
 }
 
 std::vector<std::uint8_t> INVREC::encode() const {

@@ -127,6 +127,9 @@ struct INVREC {
   // A shorter buffer is read as if NUL-padded (a record past the end of
   // the file); bytes beyond 410 are ignored.
   static INVREC decode(std::span<const std::uint8_t> bytes);
+  // The same into `into`, whose texts keep their storage: a report decoding
+  // every record of the file reuses one INVREC.
+  static void decode(std::span<const std::uint8_t> bytes, INVREC& into);
   std::vector<std::uint8_t> encode() const;
 
   bool inUse() const { return inUseMark == "@"; }

@@ -9,6 +9,7 @@
 #include "platform/new_file.h"
 #include "records/account_files.h"
 #include "records/config.h"
+#include "records/general_settings.h"
 #include "records/inventory_files.h"
 #include "suite/operators.h"
 
@@ -54,6 +55,7 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   add("KORVUSEC.DTA", securityFile());
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
+  add(kGeneralSettingsFile, "");
   for (const CreatedFiles& files :
        {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());

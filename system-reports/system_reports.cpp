@@ -4,13 +4,12 @@
 #include <string>
 
 #include "frame/clock12.h"
-#include "frame/colour_panel.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/printer_panel.h"
 #include "frame/program_traits.h"
+#include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
 #include "platform/chain.h"
@@ -29,7 +28,6 @@ namespace {
 namespace ms = menu_screen;
 
 constexpr int kProgramNumber = 41;
-constexpr int kInvalidKey = 3;
 constexpr int kTone = 2000;
 
 enum Choice { kDirectory = 0, kFunctions = 1, kMessages = 2, kSupport = 3, kExit = 4 };
@@ -86,17 +84,9 @@ class SystemReportsProgram {
 
   // --- Keys ----------------------------------------------------------------
 
-  // While the menu waits: the clock, the key state, and a new day's date.
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-    if (watch_.takeNewDay()) newDay();
-  }
-
   void keyLoop() {
     for (;;) {
-      s_.setCursorVisible(false);
-      const int k = idleExit_.menuKey([this] { idle(); });
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
       clearStatusRow(s_);
       onKey(k);
     }
@@ -117,19 +107,9 @@ class SystemReportsProgram {
         return help(current_ + 1);
       case key::kF2:
         return help(kFunctionKeyTopic);
-      case key::kF3:
-        return COLORPNL(frame_, [this] { menuBar(); });
-      case key::kF4:
-        return PRNPANEL(frame_, output_.channel);
-      case key::kEsc:
-        frame_.goBack();
-      case key::kCtrlHome:
-        return frame_.ctrlHome();
-      case key::kIns:
-        return;
       default:
-        if (k == key::alt('d')) return frame_.altD();
-        MSGLINE(frame_, kInvalidKey);
+        return reportMenuKey(
+            frame_, k, [this] { menuBar(); }, output_.channel);
     }
   }
 
