@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "account-select/account_menu.h"
 #include "frame/box_drawing.h"
 #include "frame/clock12.h"
 #include "frame/frame.h"
@@ -37,6 +38,7 @@ constexpr int kFirstExpenseRow = 15, kLastExpenseRow = 20;
 constexpr int kLabelCol = 4, kPointerCol = 18, kFieldCol = 19, kFieldEnd = 48;
 constexpr int kAccountEnd = 22, kExpenseEnd = 22;
 constexpr int kPanelCol = 52, kValueCol = 67;
+constexpr long kExpenseRangeRecord = 501;
 
 constexpr int kStartOfField = 1, kEndOfField = 2, kInvalidKey = 3, kNotNumeric = 4;
 constexpr int kConfirm = 6, kNameMissing = 8, kBadExpense = 9, kBeyondNext = 15;
@@ -315,7 +317,14 @@ class PayeeEditor {
     } else if (!isExpenseRow()) {
       showMessageText(frame_, kF10NotHere);
     } else {
-      MSGLINE(frame_, kInvalidKey);
+      // The expense range of the ledger accounts; a number printed into
+      // the row counts as Tab there.
+      AccountMenuCall call;
+      call.row = row_;
+      call.col = kPointerCol;
+      call.start = kExpenseRangeRecord;
+      call.mode = acctmenu::kLedger;
+      if (ACCTMENU(frame_, watch_, call).chosen) forward(true);
     }
   }
 

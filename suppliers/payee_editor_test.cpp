@@ -360,3 +360,28 @@ TEST(OpeningBalance, EscInTheBoxWritesNothing) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu {
+namespace {
+
+TEST(PayeeEditorForm, F10PicksAnExpenseAccountFromTheSelectionBox) {
+  testing::EditorRun run(true);
+  run.putChart(6000, "ADVERTISING");
+  run.putAccount(1, testing::payee("ACME"));
+  std::string row15, refused;
+  // F10 on the name row is refused; on the first expense row the box opens
+  // at the expense range and Enter takes its first account.
+  run.script().type("1").key(key::kTab).key(key::kF10);
+  run.script().keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kDown});
+  run.script().key(key::kF10).key(key::kEnter).key(key::kEnter).key('Y').key(key::kEsc);
+  run.keys.at(11, [&] { refused = run.message(); });
+  run.keys.at(3, [&] { row15 = run.span(15, 19, 43); });
+  run.run();
+  EXPECT_EQ(refused, "SYSXXX:F10 Key not valid from this field.");
+  EXPECT_EQ(row15, "6000 ADVERTISING         ");
+  RecordFile f(run.file(kExpenseAccountFile), VEAREC::kLength, OpenMode::ReadOnly);
+  EXPECT_EQ(VEAREC::decode(f.read(1)).accounts[0], 6000);
+}
+
+}  // namespace
+}  // namespace korvu
