@@ -285,6 +285,16 @@ void keepAccountKey(Frame& frame, AccountIndex& index, int keyType, std::string_
   if (!placed) showIndexError(frame);
 }
 
+void moveSupplierKeys(Frame& frame, AccountIndex& index, int nameKeyType, char letter,
+                      std::string_view oldName, std::string_view newName, long record) {
+  if (!oldName.empty()) {
+    keepAccountKey(frame, index, nameKeyType, FNUCASE(oldName), -record);
+    keepAccountKey(frame, index, keytype::kAnyAccount, FNUCASE(oldName) + letter, -record);
+  }
+  keepAccountKey(frame, index, nameKeyType, FNUCASE(newName), record);
+  keepAccountKey(frame, index, keytype::kAnyAccount, FNUCASE(newName) + letter, record);
+}
+
 std::string accountListLine(long record, std::string_view name, std::string_view telephone,
                             std::string_view lastActivity) {
   const std::string number = std::to_string(record + 100000);

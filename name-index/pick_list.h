@@ -47,6 +47,14 @@ long showPickList(Frame& frame, AccountIndex& index, const PickListStyle& style,
 void keepAccountKey(Frame& frame, AccountIndex& index, int keyType, std::string_view key,
                     long record);
 
+// A vendor's or consignor's name keys moved from `oldName` to `newName`
+// (whole 30-character fields): the name upper-cased as a key of
+// `nameKeyType` (3 vendor, 4 consignor), and the same followed by `letter`
+// ("V" or "P") as a type 6 key. An empty old name removes nothing (a new
+// account); removing a key no entry of `record` carries changes nothing.
+void moveSupplierKeys(Frame& frame, AccountIndex& index, int nameKeyType, char letter,
+                      std::string_view oldName, std::string_view newName, long record);
+
 // The list line of a master record: a blank, the record as five digits,
 // two blanks, 29 characters of the name, two blanks, 14 of the telephone,
 // two blanks, the last activity as mm-dd-yy and a blank.

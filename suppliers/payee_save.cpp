@@ -4,6 +4,7 @@
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
 #include "name-index/account_index.h"
+#include "name-index/pick_list.h"
 #include "platform/record_file.h"
 #include "records/supplier.h"
 #include "suppliers/account_look.h"
@@ -17,12 +18,8 @@ void moveNameKeys(Frame& frame, const PayeeKind& kind, const RecordFile& master,
                   const std::string& oldName, const std::string& newName, long n) {
   AccountIndex index(frame.platform.dataDir, frame.messages(), frame.network());
   const AccountMaster m = supplierMaster(master);
-  const std::string letter(1, kind.anyAccountLetter);
   ACCTLOOK(frame, index, acctlook::kOpen, "", 0, m);
-  ACCTLOOK(frame, index, -kind.nameKeyType, FNUCASE(oldName), -n, m);
-  ACCTLOOK(frame, index, -keytype::kAnyAccount, FNUCASE(oldName) + letter, -n, m);
-  ACCTLOOK(frame, index, -kind.nameKeyType, FNUCASE(newName), n, m);
-  ACCTLOOK(frame, index, -keytype::kAnyAccount, FNUCASE(newName) + letter, n, m);
+  moveSupplierKeys(frame, index, kind.nameKeyType, kind.anyAccountLetter, oldName, newName, n);
   ACCTLOOK(frame, index, acctlook::kClose, "", 0, m);
 }
 
