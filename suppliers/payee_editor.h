@@ -7,7 +7,7 @@
 namespace korvu {
 
 struct Context;
-struct Platform;
+class Platform;
 
 void runVendorEditor(Platform& platform, Context& context);
 void runConsignorEditor(Platform& platform, Context& context);
