@@ -9,11 +9,13 @@
 #include "frame/header.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
+#include "frame/money.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
+#include "records/numeric_text.h"
 #include "records/payables.h"
 #include "records/supplier.h"
 #include "records/two_digit_year.h"
@@ -259,12 +261,13 @@ void showPayablesTotal(Screen& s, double total) {
   s.printAt(9, 51, basic::printUsing("$###,###.##", total));
 }
 
-// A SUPREC amount text after adding `a`, or nothing when it would not fit
-// the ten characters.
+// A SUPREC amount text after adding `a`, rounded to cents in 8-byte reals
+// (a 4-byte real would drop the cents of large balances), or nothing when
+// it would not show in the history's "###,###.##".
 std::optional<std::string> raised(const std::string& field, double a) {
-  std::string text = FNLTRIM(FNROUNDN(static_cast<float>(basic::val(field) + a)));
-  if (text.size() > 10) return std::nullopt;
-  return text;
+  const double value = roundCents(basic::val(field) + a);
+  if (std::fabs(value) >= kAmountLimit) return std::nullopt;
+  return field::centsText(value, 10);
 }
 
 bool firstActivityAfter(const std::string& first, const std::string& d) {
@@ -320,7 +323,7 @@ void postOpeningBalance(Frame& frame, const PayeeKind& kind, RecordFile& master,
   if (a != 0) {
     const std::optional<std::string> volume = raised(account.volume, a);
     const std::optional<std::string> due = raised(account.balanceDue, a);
-    const std::string newTotal = basic::strDouble(total + a);
+    const std::string newTotal = basic::strDouble(roundCents(total + a));
     if (!volume || !due || newTotal.size() > 10) {
       lock.release();
       showMessageText(frame, kNotPostedText);

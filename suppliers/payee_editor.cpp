@@ -268,6 +268,9 @@ class PayeeEditor {
         if (col_ <= kFieldEnd) put(row_, col_, std::string(kFieldEnd - col_ + 1, ' '));
         return;
       case key::kIns:
+        // The keyboard keeps the Insert state; the key-state text and
+        // INSFLAG follow it at once.
+        KEYSTAT(frame_);
         return;
       case key::kF1: {
         HelpCall call;

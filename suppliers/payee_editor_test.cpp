@@ -385,3 +385,45 @@ TEST(PayeeEditorForm, F10PicksAnExpenseAccountFromTheSelectionBox) {
 
 }  // namespace
 }  // namespace korvu
+
+namespace korvu {
+namespace {
+
+TEST(PayeeEditorStart, TheExpenseFileHoldsARecordMoreThanThereAreVendors) {
+  testing::EditorRun run(true);
+  for (long n = 1; n <= 7; ++n) run.putAccount(n, testing::payee("V" + std::to_string(n)));
+  RecordFile(run.file(kExpenseAccountFile), VEAREC::kLength).write(1, VEAREC{{1205}}.encode());
+  run.script().key(key::kEsc);
+  run.run();
+  EXPECT_EQ(run.count(kExpenseAccountFile, VEAREC::kLength), 8);
+  // What was there stays.
+  EXPECT_EQ(VEAREC::decode(run.record(kExpenseAccountFile, VEAREC::kLength, 1)).accounts[0], 1205);
+}
+
+TEST(PayeeEditorForm, InsertModeAndDeleteOnATextRow) {
+  testing::EditorRun run(false);
+  run.putAccount(1, testing::payee("LAMB"));
+  // Insert on: "Vera " goes in before the name; Del then takes the "L".
+  run.script().type("1").key(key::kTab).key(key::kIns).type("Vera ").key(key::kDel);
+  run.script().key(key::kEnter).key('Y').key(key::kEsc);
+  run.run();
+  EXPECT_EQ(run.account(1).name, testing::padded("Vera AMB"));
+}
+
+TEST(OpeningBalance, ATotalThatWouldNotFitPostsNothing) {
+  testing::EditorRun run(false, true);
+  for (long n = 1; n <= 12; ++n) run.putAccount(n, testing::payee("C" + std::to_string(n)));
+  SUPREC big = testing::payee("C12", "999999.99");
+  run.putAccount(12, big);
+  std::string message;
+  run.script().type("12").key(key::kTab).key(key::kEnter);
+  run.script().type("5").key(key::kEnter).key('Y').key(' ').key(key::kEsc);
+  run.keys.at(2, [&] { message = run.message(); });
+  run.run();
+  EXPECT_EQ(message, "SYSXXX:Total would not fit - balance not posted");
+  EXPECT_EQ(run.count(kPayablesFile, 74), 0);
+  EXPECT_EQ(FNRTRIM(run.account(12).balanceDue), "999999.99");
+}
+
+}  // namespace
+}  // namespace korvu
