@@ -20,9 +20,7 @@ class RecordingChainer : public Chainer {
              const std::optional<std::vector<std::uint8_t>>& context) override {
     starts.push_back({program, context});
   }
-  bool installed(const std::string& program) const override {
-    return !missing.contains(program);
-  }
+  bool installed(const std::string& program) const override { return !missing.contains(program); }
   // Programs that count as not installed.
   std::set<std::string> missing;
   struct Start {
