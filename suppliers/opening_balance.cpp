@@ -61,7 +61,7 @@ class Box {
   Box(Frame& frame, const PayeeKind& kind, const std::function<void()>& idle)
       : frame_(frame), s_(frame.platform.screen), kind_(kind), idle_(idle) {}
 
-  OpeningBalance run();
+  PayeeOpeningBalance run();
 
  private:
   void draw();
@@ -160,7 +160,7 @@ bool Box::acceptDate() {
     s_.printAt(kDateRow, 69, today.substr(5));
   }
   bool high = false;
-  if (!validAgeDate(s_.span(kDateRow, kFieldCol, kFieldEnd), high)) {
+  if (!validPayeeAgeDate(s_.span(kDateRow, kFieldCol, kFieldEnd), high)) {
     refuseDate(high ? kTooHigh : kTooLow);
     return false;
   }
@@ -195,7 +195,7 @@ void Box::type(char c) {
   fill();
 }
 
-OpeningBalance Box::run() {
+PayeeOpeningBalance Box::run() {
   frame_.platform.sound.tone(2000, 1);
   draw();
   row_ = kAmountRow;
@@ -240,7 +240,7 @@ OpeningBalance Box::run() {
       MSGLINE(frame_, kInvalidKey);
     }
   }
-  OpeningBalance b;
+  PayeeOpeningBalance b;
   b.amount = FNSCRNUM(s_, kAmountRow, kFieldCol, kFieldEnd);
   b.date = s_.span(kDateRow, kFieldCol, kFieldEnd);
   s_.locate(9, 19);
@@ -278,7 +278,7 @@ bool firstActivityAfter(const std::string& first, const std::string& d) {
 
 }  // namespace
 
-bool validAgeDate(const std::string& date, bool& tooHigh) {
+bool validPayeeAgeDate(const std::string& date, bool& tooHigh) {
   const std::optional<Date> d = parseDate(date);
   tooHigh = false;
   if (!d) return false;
@@ -298,14 +298,14 @@ bool validAgeDate(const std::string& date, bool& tooHigh) {
   return true;
 }
 
-OpeningBalance askOpeningBalance(Frame& frame, const PayeeKind& kind,
-                                 const std::function<void()>& idle) {
+PayeeOpeningBalance askPayeeOpeningBalance(Frame& frame, const PayeeKind& kind,
+                                           const std::function<void()>& idle) {
   return Box(frame, kind, idle).run();
 }
 
-void postOpeningBalance(Frame& frame, const PayeeKind& kind, RecordFile& master,
-                        RecordFile& payables, long n, const OpeningBalance& balance,
-                        const std::function<void(const SUPREC&)>& showHistory) {
+void postPayeeOpeningBalance(Frame& frame, const PayeeKind& kind, RecordFile& master,
+                             RecordFile& payables, long n, const PayeeOpeningBalance& balance,
+                             const std::function<void(const SUPREC&)>& showHistory) {
   Screen& s = frame.platform.screen;
   const double a = basic::val(balance.amount);
   const std::string& d = balance.date;

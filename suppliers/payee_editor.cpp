@@ -648,9 +648,9 @@ class PayeeEditor {
       return;
     }
     current_ = v;
-    std::optional<OpeningBalance> balance;
+    std::optional<PayeeOpeningBalance> balance;
     if (setUp_) {
-      balance = askOpeningBalance(frame_, kind_, [this] { idle(); });
+      balance = askPayeeOpeningBalance(frame_, kind_, [this] { idle(); });
       row_ = kNameRow;
       col_ = kFieldCol;
     }
@@ -680,8 +680,8 @@ class PayeeEditor {
     current_ = saved.account;
     count_ = saved.count;
     if (balance) {
-      postOpeningBalance(frame_, kind_, *master_, *payables_, current_, *balance,
-                         [this](const SUPREC& a) { showHistory(a); });
+      postPayeeOpeningBalance(frame_, kind_, *master_, *payables_, current_, *balance,
+                              [this](const SUPREC& a) { showHistory(a); });
       drawHistoryLabels(kind_.postedHeading);
     }
     s_.color(15, 0);

@@ -314,7 +314,7 @@ TEST(OpeningBalance, AgeDatesByTheYearWindowAndTheLeapDay) {
   };
   for (const Case& c : cases) {
     bool high = false;
-    EXPECT_EQ(validAgeDate(c.date, high), c.valid) << c.date;
+    EXPECT_EQ(validPayeeAgeDate(c.date, high), c.valid) << c.date;
     if (!c.valid) {
       EXPECT_EQ(high, c.tooHigh) << c.date;
     }
