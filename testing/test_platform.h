@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/scripted_keys.h"
 
 namespace korvu::testing {
@@ -49,6 +50,9 @@ struct TestPlatform {
   explicit TestPlatform(std::filesystem::path dataDir = {},
                         DateTime start = DateTime{1991, 1, 15, 14, 3, 0, 0});
 
+  // Every file, lock and device call of the program goes through these:
+  // they pass through until a test arms a fault.
+  FaultSysCalls sys;
   FakeClock clock;
   ScriptedKeys keys{clock};
   RecordingSound sound;
