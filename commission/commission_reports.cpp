@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commission/commission_table.h"
 #include "commission/date_range.h"
 #include "commission/log_on.h"
 #include "commission/menu_screen.h"
@@ -115,6 +116,10 @@ class CommissionReportsProgram {
 
   void runChoice(int choice) {
     if (choice == kExit) frame_.goBack();
+    if (choice == kTable) {
+      EDITCTBL(frame_);
+      return paint();
+    }
     if (choice != kReview) {
       MSGLINE(frame_, 3);
       return;

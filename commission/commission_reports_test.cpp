@@ -64,7 +64,9 @@ TEST(CommissionReports, DateRangeShowsTodayAndEscLeavesIt) {
   CommissionRun run;
   run.script().key(key::kEnter);
   run.run();
-  EXPECT_EQ(run.span(20, 29, 52), "Starting Date\x10" "01-15-1991");
+  EXPECT_EQ(run.span(20, 29, 52),
+            "Starting Date\x10"
+            "01-15-1991");
   EXPECT_EQ(run.span(21, 29, 52), "Ending   Date 01-15-1991");
 
   CommissionRun esc;
