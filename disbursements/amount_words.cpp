@@ -9,12 +9,11 @@ namespace {
 
 constexpr std::array<const char*, 10> kUnits = {"",      "ONE ", "TWO ",   "THREE ", "FOUR ",
                                                 "FIVE ", "SIX ", "SEVEN ", "EIGHT ", "NINE "};
-constexpr std::array<const char*, 10> kTeens = {
-    "TEN ",     "ELEVEN ",  "TWELVE ",    "THIRTEEN ", "FOURTEEN ",
-    "FIFTEEN ", "SIXTEEN ", "SEVENTEEN ", "EIGHTEEN ", "NINETEEN "};
-constexpr std::array<const char*, 10> kTens = {"",       "",       "TWENTY ", "THIRTY ",
-                                               "FORTY ", "FIFTY ", "SIXTY ",  "SEVENTY ",
-                                               "EIGHTY ", "NINETY "};
+constexpr std::array<const char*, 10> kTeens = {"TEN ",      "ELEVEN ",  "TWELVE ",  "THIRTEEN ",
+                                                "FOURTEEN ", "FIFTEEN ", "SIXTEEN ", "SEVENTEEN ",
+                                                "EIGHTEEN ", "NINETEEN "};
+constexpr std::array<const char*, 10> kTens = {
+    "", "", "TWENTY ", "THIRTY ", "FORTY ", "FIFTY ", "SIXTY ", "SEVENTY ", "EIGHTY ", "NINETY "};
 
 // The digit shown at screen column `column` (the text starts at 66); a
 // blank or anything else that is no digit reads as 0.

@@ -4,7 +4,9 @@
 
 namespace korvu {
 
-std::string layoutFileName(char letter) { return std::string("KORVU") + letter + "CK.DTA"; }
+std::string layoutFileName(char letter) {
+  return std::string("KORVU") + letter + "CK.DTA";
+}
 
 void writePosition(RecordFile& file, int record, CheckPosition position) {
   Bytes rec(kLayoutRecordLength, 0);
@@ -30,9 +32,9 @@ CheckLayout readLayout(RecordFile& file, int upTo) {
 CheckLayout openLayout(RecordFile& file) {
   if (file.count() == 0) {
     for (int n = 1; n <= kLayoutRecords; ++n) writePosition(file, n, {});
-    const std::pair<int, CheckPosition> defaults[] = {
-        {1, {3, 56}}, {2, {8, 54}}, {4, {8, 68}}, {5, {5, 8}},
-        {6, {11, 10}}, {7, {12, 10}}, {8, {13, 10}}};
+    const std::pair<int, CheckPosition> defaults[] = {{1, {3, 56}}, {2, {8, 54}},  {4, {8, 68}},
+                                                      {5, {5, 8}},  {6, {11, 10}}, {7, {12, 10}},
+                                                      {8, {13, 10}}};
     for (const auto& [record, position] : defaults) writePosition(file, record, position);
   } else if (file.count() != kLayoutRecords) {
     writePosition(file, kLayoutRecords, {});

@@ -18,7 +18,7 @@ TEST_F(CheckLayoutTest, AnEmptyFileGetsTheDefaultItems) {
   const CheckLayout layout = openLayout(file);
   EXPECT_EQ(file.count(), 21);
   const std::pair<int, std::pair<int, int>> expected[] = {
-      {1, {3, 56}}, {2, {8, 54}}, {4, {8, 68}}, {5, {5, 8}},
+      {1, {3, 56}},  {2, {8, 54}},  {4, {8, 68}}, {5, {5, 8}},
       {6, {11, 10}}, {7, {12, 10}}, {8, {13, 10}}};
   int placed = 0;
   for (const CheckPosition& p : layout) placed += p.placed() ? 1 : 0;
