@@ -574,7 +574,7 @@ class CashDisbursementsProgram {
       put(below, 35, basic::printUsing("####", static_cast<double>(dAccount)));
       put(below, cs::kLineName, chartName(dAccount).substr(0, 20));
       put(below, cs::kAmountFirst, basic::printUsing(cs::kMoneyMask, discount));
-      amount_[slotOf(below)] = basic::strDouble(discount);
+      amount_[slotOf(below)] = FNROUND(basic::strDouble(discount));
       after = below;
     }
     redrawTotal();
@@ -888,7 +888,7 @@ class CashDisbursementsProgram {
     CheckLayout layout{};
     frame_.guard([&] {
       RecordFile file(p_.data(layoutFileName('R')), kLayoutRecordLength);
-      layout = readLayout(file, 20);
+      layout = openLayout(file);
     });
     const std::string device =
         secondPrinter_ ? "LPT2:" : "LPT" + std::to_string(config_.printerDigitValue()) + ":";
