@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -298,7 +299,7 @@ class CashDisbursementsProgram {
     } else if (!((ch >= '0' && ch <= '9') || ch == '-' || ch == '.')) {
       if (isLineRow(row_) && field_ == cs::kControlField && row_ == cs::kFirstLine && !typed_ &&
           (ch == 'C' || ch == 'c' || ch == 'V' || ch == 'v')) {
-        return MSGLINE(frame_, kNotAccepted);  // paying all open items is not built
+        return payOpenItems(ch == 'C' || ch == 'c' ? 'P' : 'V');
       }
       return MSGLINE(frame_, kNotAccepted);
     }
@@ -697,6 +698,182 @@ class CashDisbursementsProgram {
     enterField(row_, blankAt(row_, 17) ? cs::kLineAccountField : cs::kControlField);
   }
 
+  // --- Paying all open items of a payee -----------------------------------------
+
+  void clearLinesAndPayee() {
+    for (int r = cs::kFirstLine; r <= cs::kLastLine; ++r) blankCells(s_, r, 5, 72);
+    blankCells(s_, cs::kPayeeKeyRow, cs::kPayeeKeyCol, 30);
+    blankCells(s_, cs::kPayeeRow, cs::kPayeeFirst, 30);
+    for (int r = cs::kFirstLine; r <= cs::kLastLine; ++r) emptySlots(r);
+  }
+
+  void backToLines() {
+    clearLinesAndPayee();
+    enterField(cs::kFirstLine, cs::kControlField);
+  }
+
+  // The payee number typed at row 22, columns 26 to 29; nothing when the
+  // clerk went back with Shift-Tab.
+  std::optional<std::string> payeeNumberEntry(char letter) {
+    for (;;) {
+      s_.locate(row_, col_);
+      const auto k = waitMarked();
+      if (!k) continue;
+      switch (*k) {
+        case key::kEsc:
+          frame_.goBack();
+        case key::kBackspace:
+          if (col_ == 26) {
+            MSGLINE(frame_, kStartOfField);
+          } else {
+            --col_;
+            blankCells(s_, row_, col_, 1);
+          }
+          continue;
+        case key::kShiftTab:
+          return std::nullopt;
+        case key::kTab: {
+          const std::string typed = text(cs::kPayeeKeyRow, 26, 29);
+          const long n = static_cast<long>(basic::val(typed));
+          long count = 0;
+          frame_.guard([&] { count = (letter == 'P' ? *consignors_ : *vendors_).count(); });
+          if (n < 1 || n > count) {
+            blankCells(s_, cs::kPayeeKeyRow, 26, 4);
+            col_ = 26;
+            MSGLINE(frame_, kTooLow);
+            continue;
+          }
+          return typed;
+        }
+        default:
+          break;
+      }
+      if ((*k >= '0' && *k <= '9') || *k == '.') {
+        if (col_ >= 30) {
+          MSGLINE(frame_, kEndOfField);
+        } else {
+          put(row_, col_, std::string(1, static_cast<char>(*k)));
+          ++col_;
+        }
+        continue;
+      }
+      MSGLINE(frame_, kNotAccepted);
+    }
+  }
+
+  void payOpenItems(char letter) {
+    if (account_ == 0) return missing(cs::kAccountRow, cs::kAccountField);
+    PTRERASE(frame_, row_, field_);
+    clearLinesAndPayee();
+    row_ = cs::kPayeeKeyRow;
+    field_ = 25;
+    col_ = 26;
+    put(cs::kPayeeKeyRow, 25, std::string(1, letter));
+    const auto typed = payeeNumberEntry(letter);
+    if (!typed) return backToLines();
+    const long number = static_cast<long>(basic::val(*typed));
+    p_.sound.tone(2000, 1);
+    drawMessage(s_, "SYSXXX:Calculating Amounts ... stand by");
+
+    // The payee's open items dated today or earlier, by their date keys.
+    OpenItemsCheck c;
+    std::array<std::string, 7> stub{};
+    std::size_t stubLine = 0;
+    bool endedEarly = false;
+    double sum = 0;
+    const int cutoff = DATESERIAL(p_.clock.dateText());
+    long count = 0;
+    frame_.guard([&] { count = payables_->count(); });
+    for (long n = 2; n <= count && !endedEarly; ++n) {
+      APFREC item;
+      frame_.guard([&] { item = APFREC::decode(payables_->read(n)); });
+      if (basic::val(item.amountDue) == 0 || item.payee.empty() || item.payee[0] != letter) {
+        continue;
+      }
+      if (static_cast<long>(basic::val(item.payee.substr(1, 4))) != number) continue;
+      if (DATESERIAL(item.invoiceDate) > cutoff) continue;
+      const std::string control = std::to_string(n);
+      if (stubLine < stub.size() && stub[stubLine].size() + control.size() + 1 > 72) ++stubLine;
+      if (stubLine < stub.size() && c.items.size() < 198) {
+        stub[stubLine] += (stub[stubLine].empty() ? "" : ",") + control;
+        c.items.push_back(n);
+        c.amountsRead.push_back(FNLTRIM(FNRTRIM(item.amountDue)));
+        sum += basic::val(item.amountDue);
+      } else {
+        p_.sound.beep();
+        drawMessage(s_, "SYSXXX:Only " + std::to_string(c.items.size()) +
+                            " items listed!  Write Check ? [Y/N]");
+        endedEarly = true;
+      }
+    }
+    if (c.items.empty()) {
+      blankCells(s_, cs::kPayeeKeyRow, 26, 4);
+      p_.sound.tone(82, 4);
+      drawMessage(s_, "SYSXXX:No Amounts due." + std::string(36, ' '));
+      put(cs::kPayeeKeyRow, 25, " ");
+      return enterField(cs::kFirstLine, cs::kControlField);
+    }
+    sum = roundCents(sum);
+    if (sum >= kCheckLimit) {
+      MSGLINE(frame_, kTooLarge);
+      return backToLines();
+    }
+    const SUPREC payee = payeeRecord(std::string(1, letter) + fourDigits(number));
+    put(cs::kPayeeRow, cs::kPayeeFirst, FNRTRIM(payee.name).substr(0, 30));
+    if (letter == 'P') {
+      const std::string today = p_.clock.dateText();
+      put(cs::kFirstLine, 4,
+          " " + std::to_string(c.items.size()) + " CTRL NO'S THRU " + today.substr(0, 6) +
+              today.substr(8, 2));
+      put(cs::kFirstLine, 35, "2120");
+      put(cs::kFirstLine, cs::kLineName, chartName(2120).substr(0, 20));
+      put(cs::kFirstLine, cs::kAmountFirst, basic::printUsing(cs::kMoneyMask, sum));
+    }
+    s_.color(frame_.context.screenColor(), 0);
+    putText(s_, 14, 5,
+            std::string(21, static_cast<char>(0xC4)) + " Individual A/P Control Numbers " +
+                std::string(19, static_cast<char>(0xC4)));
+    cs::drawCheckTotal(s_, sum);
+    for (std::size_t i = 0; i < stub.size(); ++i) put(15 + static_cast<int>(i), 5, stub[i]);
+    if (!endedEarly) ask("SYSXXX:Write Check ?  [ Y / N ]" + std::string(28, ' '));
+    const int k = answer();
+    if (k == key::kEsc) frame_.goBack();
+    if (!yes(k)) {
+      clearMessage();
+      return backToLines();
+    }
+    if (!acceptDate()) {
+      backToLines();
+      return enterField(cs::kAccountRow, cs::kDateField);
+    }
+    c.checkingAccount = account_;
+    c.date = text(cs::kAccountRow, cs::kDateFirst, cs::kDateLast);
+    c.payeeName = FNRTRIM(payee.name);
+    c.payeeLetter = letter;
+    c.payeeNumber = number;
+    c.payeeKey = std::string(1, letter) + *typed;
+    c.total = sum;
+    if (config_.printerDigitValue() != 0) {
+      for (;;) {
+        drawMessage(s_, "SYSXXX:Processing your request .. stand by  " + std::string(15, ' '));
+        payeeKey_ = std::string(1, letter) + fourDigits(number);
+        printCheck();
+        ask(std::string(kPrintedOk) + std::string(15, ' '));
+        const int ok = answer();
+        clearMessage();
+        if (ok != 'N' && ok != 'n') break;
+        spoiledCheck();
+      }
+    }
+    c.reference = checkReference();
+    auto files = disbursementFiles();
+    postingTrap([&] { postOpenItems(files, c, p_.clock.dateText()); });
+    if (posted_) {
+      balance_ = roundCents(balance_ - sum);
+      resetCheck();
+    }
+  }
+
   // --- F10 and Alt-G -------------------------------------------------------------
 
   void selectionBox() {
@@ -935,6 +1112,17 @@ class CashDisbursementsProgram {
       }
     }
     auto files = disbursementFiles();
+    postingTrap([&] { postCheck(files, c, p_.clock.dateText()); });
+    if (!posted_) return;
+    balance_ = roundCents(balance_ - ((c.total != 0 || noLine) ? c.total : 0));
+    resetCheck();
+  }
+
+  // Runs a posting: one stopped after it wrote something is never tried
+  // again (the files it had not written are named and the trap ends the
+  // program); an item changed elsewhere posts nothing and says which.
+  void postingTrap(const std::function<void()>& posting) {
+    posted_ = false;
     ScopedHandler stopped(frame_, [this](const RunError& e) {
       const auto* s = dynamic_cast<const PostingStopped*>(&e);
       if (s == nullptr) return Resume::Trap;
@@ -946,15 +1134,13 @@ class CashDisbursementsProgram {
       return Resume::Trap;
     });
     try {
-      frame_.guard([&] { postCheck(files, c, p_.clock.dateText()); });
+      frame_.guard(posting);
+      posted_ = true;
     } catch (const ItemChanged& e) {
       enterField(cs::kFirstLine, cs::kControlField);
       showMessageText(frame_, "SYSXXX:Ctrl # " + std::to_string(e.controlNumber()) +
                                   " was changed elsewhere. Nothing posted.");
-      return;
     }
-    balance_ = roundCents(balance_ - ((c.total != 0 || noLine) ? c.total : 0));
-    resetCheck();
   }
 
   void resetCheck() {
@@ -1004,6 +1190,7 @@ class CashDisbursementsProgram {
   int field_ = cs::kAccountField;
   int col_ = cs::kAccountField + 1;
   bool typed_ = false;
+  bool posted_ = false;
 };
 
 }  // namespace

@@ -193,6 +193,46 @@ TEST(CashDisbursements, ADistributionToAPayeeByName) {
   EXPECT_FALSE(std::filesystem::exists(r.dir / "LPT1.PRN"));
 }
 
+// V at row 13 pays every open item of vendor 12 dated today or earlier:
+// item 2, not item 3 of tomorrow.
+TEST(CashDisbursements, PayingAllOpenItemsOfAVendor) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC later = APFREC::decode(payables.read(2));
+    later.amountDue = "30";
+    later.invoiceDate = "06-21-2026";
+    payables.write(3, later.encode());
+  }
+  r.keys().type("1120").key(kTab).key('v').type("12").key(kTab);
+  r.keys().key('Y').pause(1).key('N').key('Y');
+  r.run();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 4u) << r.tp.dump();
+  EXPECT_EQ(lines[1], "06-20-20261120V12  -80       ");
+  EXPECT_EQ(lines[2].substr(0, 15), "06-20-20262100Z");
+  EXPECT_EQ(lines[2].substr(19), "80        ");
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  EXPECT_EQ(APFREC::decode(payables.read(2)).amountDue, "0         ");
+  EXPECT_EQ(APFREC::decode(payables.read(3)).amountDue, "30        ");
+  RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
+  EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 16), "V 12 ACME SUPPLY");
+  EXPECT_NE(testing::printerOutput(r.dir.path(), 1).find("EIGHTY DOLLARS AND 00/100"),
+            std::string::npos);
+}
+
+TEST(CashDisbursements, NoOpenItemsLeavesEverything) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key('c').type("1").key(kTab);
+  {
+    RecordFile consignors(r.dir / "KORVUCON.DTA", SUPREC::kLength);
+    consignors.write(1, SUPREC{}.encode());
+  }
+  r.run();
+  EXPECT_EQ(r.message().substr(0, 22), "SYSXXX:No Amounts due.");
+  EXPECT_TRUE(r.journal().empty());
+}
+
 TEST(CashDisbursements, AnEmptyCheckIsVoided) {
   ChecksRun r;
   r.keys().type("1120").key(kTab).key(kEnter).key('Y');
