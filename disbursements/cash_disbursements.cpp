@@ -14,6 +14,7 @@
 #include "disbursements/check_posting.h"
 #include "disbursements/check_print.h"
 #include "disbursements/check_screen.h"
+#include "disbursements/payment_history.h"
 #include "frame/clock12.h"
 #include "frame/error_trap.h"
 #include "frame/frame.h"
@@ -867,8 +868,10 @@ class CashDisbursementsProgram {
     }
     c.reference = checkReference();
     auto files = disbursementFiles();
-    postingTrap([&] { postOpenItems(files, c, p_.clock.dateText()); });
+    long tracer = 0;
+    postingTrap([&] { tracer = postOpenItems(files, c, p_.clock.dateText()); });
     if (posted_) {
+      frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
       balance_ = roundCents(balance_ - sum);
       resetCheck();
     }
@@ -1112,8 +1115,11 @@ class CashDisbursementsProgram {
       }
     }
     auto files = disbursementFiles();
-    postingTrap([&] { postCheck(files, c, p_.clock.dateText()); });
+    long tracer = 0;
+    postingTrap([&] { tracer = postCheck(files, c, p_.clock.dateText()); });
     if (!posted_) return;
+    // The payment history is written after the posting's lock is released.
+    frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
     balance_ = roundCents(balance_ - ((c.total != 0 || noLine) ? c.total : 0));
     resetCheck();
   }

@@ -150,6 +150,10 @@ TEST(CashDisbursements, TypedDateGetsItsDashesAndCentury) {
 // payee shown; Enter, yes, print, eject, printed right: posted.
 TEST(CashDisbursements, WritesPrintsAndPostsACheckForAnItem) {
   ChecksRun r;
+  {
+    RecordFile history(r.dir / "KORVUVPH.DTA", 44);
+    history.write(1, Bytes(44, 0));
+  }
   r.keys().type("1120").key(kTab).type("2").key(kTab);
   r.keys().key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y');
   r.run();
@@ -174,6 +178,9 @@ TEST(CashDisbursements, WritesPrintsAndPostsACheckForAnItem) {
   EXPECT_EQ(r.row(13).substr(5, 70), std::string(70, ' '));
   RecordFile recap(r.dir / kCheckingRecapFile, ROAREC::kLength);
   EXPECT_EQ(ROAREC::decode(recap.read(3)).lastCheck.substr(0, 8), "       1");
+  // The item's payment in the vendor's history.
+  RecordFile history(r.dir / "KORVUVPH.DTA", 44);
+  EXPECT_EQ(history.count(), 2);
 }
 
 // A distribution to 6000 made out by name, posted without printing.
