@@ -1,6 +1,8 @@
 #include "disbursements/check_posting.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -246,6 +248,67 @@ TEST_F(CheckPosting, ASpoiledCheckIsAVoidRegisterLine) {
             "06-15-2026CK      80" + pad("VOID CHECK", 30) + pad(" 0", 10) + pad("0", 8) + "  ");
   EXPECT_EQ(text(slice(recap.read(1), 10, 10)), pad("      80", 10));
   EXPECT_EQ(journal.count(), 0);
+}
+
+// Two stations post checks on one checking account at once, each with its
+// own open files: every check gets its register line linked to its own
+// journal header, and the balance counts every check.
+TEST_F(CheckPosting, TwoStationsPostOnOneAccount) {
+  constexpr int kChecks = 25;
+  auto postMany = [this](int station) {
+    RecordFile j(dir / kJournalFile, GLAREC::kLength);
+    RecordFile m(dir / "KORVUMES.DTA", 50);
+    RecordFile r(dir / kCheckingRecapFile, ROAREC::kLength);
+    RecordFile a(dir / kPayablesFile, APFREC::kLength);
+    RecordFile v(dir / "KORVUVEN.DTA", SUPREC::kLength);
+    RecordFile c(dir / "KORVUCON.DTA", SUPREC::kLength);
+    DisbursementFiles f{PostingFiles{j, m, r, true,
+                                     [this](const std::string& n, std::size_t l) {
+                                       return RecordFile(dir / n, l);
+                                     }},
+                        a, v, c};
+    for (int i = 0; i < kChecks; ++i) {
+      const std::string number = std::to_string(station * 1000 + i);
+      Check check{1100,      "06-15-2026", "CK " + std::string(7 - number.size(), ' ') + number,
+                  "STATION", "",           {{0, "", 6000, "1"}},
+                  1};
+      for (;;) {
+        try {
+          postCheck(f, check, kToday);
+          break;
+        } catch (const RunError& e) {
+          if (e.code() != rterr::kPermissionDenied) throw;
+          ::usleep(100);
+        }
+      }
+    }
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      postMany(2);
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  postMany(1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  ASSERT_EQ(count("KORVUCA0.DTA", 70), 2 * kChecks + 1);
+  for (long n = 2; n <= 2 * kChecks + 1; ++n) {
+    const CAREC line = CAREC::decode(record("KORVUCA0.DTA", 70, n));
+    const GLAREC head = GLAREC::decode(journal.read(std::stol(line.journalLink)));
+    EXPECT_EQ(head.account, "XXX4");
+    EXPECT_EQ(head.amount.substr(0, 7), line.reference.substr(3, 7)) << n;
+  }
+  EXPECT_EQ(journal.count(), 2 * kChecks * 6);
+  EXPECT_EQ(ROAREC::decode(recap.read(1)).balance, 1000 - 2 * kChecks);
+  EXPECT_EQ(monthTotal(6000, 6), 2 * kChecks);
 }
 
 }  // namespace
