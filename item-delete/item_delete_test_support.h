@@ -66,8 +66,8 @@ struct DeleteRun {
   TestPlatform tp{dir.path()};
   KeysWithActions keys{tp.keys};
   // The test platform's parts, with keys that can run actions.
-  Platform platform{keys,      tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
-                    dir.path()};
+  Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
+                    dir.path(), tp.sys};
   Context context = deleteContext();
 
   std::filesystem::path file(std::string_view name) const { return dir.path() / name; }
