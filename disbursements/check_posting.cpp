@@ -247,8 +247,8 @@ long postCheck(DisbursementFiles& f, const Check& check, std::string_view today)
                             lastChars(check.reference, 8));
     });
   }
-  for (const auto& [control, item] : items) {
-    steps.add(kPayablesFile, [&f, control, item] { f.payables.write(control, item.encode()); });
+  for (const auto& paid : items) {
+    steps.add(kPayablesFile, [&f, paid] { f.payables.write(paid.first, paid.second.encode()); });
   }
   if (header) {
     steps.add(kPayablesFile, [&f, h = *header] { f.payables.write(1, h.encode()); });
@@ -319,8 +319,8 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
   steps.addTransaction(std::move(journal), tracer);
   for (const GLAREC& line : totalled) steps.addTotal(line);
   steps.add(kPayablesFile, [&f, header] { f.payables.write(1, header.encode()); });
-  for (const auto& [control, item] : items) {
-    steps.add(kPayablesFile, [&f, control, item] { f.payables.write(control, item.encode()); });
+  for (const auto& paid : items) {
+    steps.add(kPayablesFile, [&f, paid] { f.payables.write(paid.first, paid.second.encode()); });
   }
   steps.add(payeeName, [&f, &check, payee] {
     payeeFile(f, check.payeeLetter).write(check.payeeNumber, payee.encode());
