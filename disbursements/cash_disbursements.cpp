@@ -14,6 +14,7 @@
 #include "disbursements/check_posting.h"
 #include "disbursements/check_print.h"
 #include "disbursements/check_screen.h"
+#include "disbursements/control_box.h"
 #include "disbursements/payment_history.h"
 #include "frame/clock12.h"
 #include "frame/error_trap.h"
@@ -904,6 +905,7 @@ class CashDisbursementsProgram {
       }
       return;
     }
+    if (isLineRow(row_) && field_ == cs::kControlField) return controlNumberBox();
     if (row_ == cs::kPayeeRow) {
       call.row = cs::kPayeeKeyRow;
       call.col = cs::kPayeeKeyCol;
@@ -916,6 +918,33 @@ class CashDisbursementsProgram {
       return;
     }
     showMessageText(frame_, kF10NotValid);
+  }
+
+  // F10 in a control number field: the payee's open items; with no payee
+  // yet, the vendor box gives one first.
+  void controlNumberBox() {
+    std::string key = text(cs::kPayeeKeyRow, cs::kPayeeKeyCol, cs::kPayeeKeyCol + 4);
+    if (FNLTRIM(key).empty()) {
+      AccountMenuCall call;
+      call.row = cs::kPayeeKeyRow;
+      call.col = cs::kPayeeKeyCol;
+      call.start = 2;
+      call.mode = acctmenu::kVendors;
+      const AccountMenuResult chosen = ACCTMENU(frame_, watch_, call);
+      blankCells(s_, cs::kPayeeKeyRow, cs::kPayeeKeyCol, 5);
+      if (!chosen.chosen) return;
+      key = "V" + fourDigits(chosen.number);
+    }
+    bool chosen = false;
+    frame_.guard([&] {
+      chosen = controlBox_.run(
+          s_, p_.sound, {*payables_, *vendors_, *consignors_, frame_.messages(), frame_.network()},
+          key, p_.clock.dateText(), row_, field_, [this] { return waitKey(); });
+    });
+    if (!chosen) return;
+    typed_ = true;
+    emptySlots(row_);
+    leave(true);
   }
 
   void saveDefault() {
@@ -1197,6 +1226,7 @@ class CashDisbursementsProgram {
   int col_ = cs::kAccountField + 1;
   bool typed_ = false;
   bool posted_ = false;
+  ControlNumberBox controlBox_;
 };
 
 }  // namespace
