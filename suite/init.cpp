@@ -8,9 +8,13 @@
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/account_files.h"
+#include "records/component_table.h"
 #include "records/config.h"
 #include "records/general_settings.h"
 #include "records/inventory_files.h"
+#include "records/matrix.h"
+#include "records/purchase_history.h"
+#include "records/sale_rule.h"
 #include "suite/operators.h"
 
 namespace korvu {
@@ -60,6 +64,12 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
        {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());
     report.kept.insert(report.kept.end(), files.kept.begin(), files.kept.end());
+  }
+  // Read by the inventory reports; written by the item editor and by
+  // programs of the wider suite.
+  for (const char* empty : {kSaleRuleFile, kComponentTableFile, kPurchaseHistoryFile,
+                            kMatrixHeadingFile, kMatrixCellFile}) {
+    add(empty, "");
   }
   Operator manager{options.login.empty() ? currentLogin() : options.login, "01", "99",
                    options.operatorName};

@@ -1,0 +1,338 @@
+#include "inventory-reports/inventory_reports.h"
+
+#include <optional>
+#include <string>
+
+#include "frame/clock12.h"
+#include "frame/colour_panel.h"
+#include "frame/frame.h"
+#include "frame/header.h"
+#include "frame/help_notes.h"
+#include "frame/message_file.h"
+#include "frame/message_line.h"
+#include "frame/printer_panel.h"
+#include "frame/program_traits.h"
+#include "frame/report_output.h"
+#include "frame/station_slot.h"
+#include "inventory-reports/component_tables.h"
+#include "inventory-reports/editing_keys_page.h"
+#include "inventory-reports/item_layouts.h"
+#include "inventory-reports/matrix_listing.h"
+#include "inventory-reports/menu_screen.h"
+#include "inventory-reports/on_sale_report.h"
+#include "inventory-reports/selection_pass.h"
+#include "inventory-reports/spec_screen.h"
+#include "inventory-reports/work_sort.h"
+#include "platform/keys.h"
+#include "screen-save/save_screen.h"
+
+namespace korvu {
+
+namespace {
+
+namespace im = inventory_menu;
+
+constexpr int kProgramNumber = 38;
+constexpr int kInvalidKey = 3;
+constexpr int kTone = 2000;
+constexpr int kWaitMessage = 28;
+constexpr const char* kPressAnyKey = "SYSXXX:Press any key to continue";
+
+class InventoryReportsProgram {
+ public:
+  explicit InventoryReportsProgram(Frame& frame)
+      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
+  ~InventoryReportsProgram() { frame_.idle = {}; }
+  InventoryReportsProgram(const InventoryReportsProgram&) = delete;
+  InventoryReportsProgram& operator=(const InventoryReportsProgram&) = delete;
+
+  void run() {
+    STATSLOT(frame_);
+    frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Full); });
+    frame_.guard([&] { files_.emplace(p_); });
+    spec_.emplace(
+        frame_, config_.companyName,
+        SpecScreen::Hooks{[this] { editingKeysPage(frame_); }, [this] { printerPanel(); }});
+    installHeaderClock(frame_, watch_);
+    startOfDay();
+    keyLoop();
+  }
+
+ private:
+  // --- The menu ------------------------------------------------------------
+
+  void startOfDay() {
+    date_ = headerDate(p_.clock.dateText());
+    paintHidden(s_, frame_.context,
+                [&] { im::paintMenuScreen(s_, frame_.context, date_, row_, col_); });
+    if (frame_.idle) frame_.idle();
+    p_.sound.tone(kTone, 1);
+  }
+
+  void idle() {
+    if (frame_.idle) frame_.idle();
+    KEYSTAT(frame_);
+  }
+
+  void keyLoop() {
+    for (;;) {
+      if (exec_) {
+        exec_ = false;
+        runChoice();
+        continue;
+      }
+      s_.setCursorVisible(false);
+      const std::optional<int> k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
+      if (!k) {
+        startOfDay();
+        continue;
+      }
+      s_.color(7, 0);
+      s_.printAt(25, 1, std::string(59, ' '));
+      onKey(*k);
+    }
+  }
+
+  void moveBar(int step) {
+    im::drawChoice(s_, frame_.context, row_, col_, false);
+    row_ += 2 * step;
+    if (row_ > im::kLastRow) {
+      row_ = im::kFirstRow;
+      toggleColumn();
+    } else if (row_ < im::kFirstRow) {
+      row_ = im::kLastRow;
+      toggleColumn();
+    }
+    im::drawChoice(s_, frame_.context, row_, col_, true);
+  }
+
+  void toggleColumn() { col_ = col_ == im::kLeftCol ? im::kRightCol : im::kLeftCol; }
+
+  void changeColumn() {
+    im::drawChoice(s_, frame_.context, row_, col_, false);
+    toggleColumn();
+    im::drawChoice(s_, frame_.context, row_, col_, true);
+  }
+
+  void onKey(int k) {
+    switch (k) {
+      case key::kTab:
+      case key::kSpace:
+      case key::kDown:
+        return moveBar(1);
+      case key::kShiftTab:
+      case key::kUp:
+        return moveBar(-1);
+      case key::kLeft:
+      case key::kRight:
+        return changeColumn();
+      case key::kEnter:
+        return runChoice();
+      case key::kEsc:
+        frame_.goBack();
+      case key::kF1: {
+        HelpCall call;
+        call.topic = im::choiceAt(row_, col_).topic;
+        call.noteline[1] = std::string(im::choiceAt(row_, col_).text);
+        call.noteline[1].resize(im::kChoiceWidth, ' ');
+        FKEYNOTES(frame_, HelpBox::Current, call);
+        exec_ = call.exec;
+        return;
+      }
+      case key::kF2:
+        if (editingKeysArmed_) return editingKeysPage(frame_);
+        {
+          HelpCall call;
+          call.topic = kFunctionKeyTopic;
+          FKEYNOTES(frame_, HelpBox::Current, call);
+        }
+        return;
+      case key::kF3:
+        return COLORPNL(frame_, [this] { im::MENUBAR(s_, row_, col_); });
+      case key::kF4:
+        return printerPanel();
+      case key::kIns:
+        return;
+      case key::kCtrlHome:
+        return frame_.ctrlHome();
+      default:
+        if (k == key::alt('d')) return frame_.altD();
+        MSGLINE(frame_, kInvalidKey);
+    }
+  }
+
+  void printerPanel() { PRNPANEL(frame_, output_.channel); }
+
+  void showModule() {
+    s_.color(0, frame_.context.screenColor());
+    s_.printAt(header::kRow, header::kModuleCol, im::kModuleText);
+  }
+
+  void runChoice() {
+    const std::string_view choice = im::choiceAt(row_, col_).text;
+    if (choice == im::kComponents) {
+      PRNTCOMP(frame_, config_, output_, watch_);
+      frame_.restart();
+    }
+    if (choice == im::kSale) {
+      PRNTSALE(frame_, screenSave_, saleDates_, config_, output_, watch_);
+      showModule();
+      return;
+    }
+    if (choice == im::kMatrix) {
+      PRNTMATX(frame_, config_, output_);
+      showModule();
+      startOfDay();
+      return;
+    }
+    editingKeysArmed_ = true;
+    if (choice == im::kExit) frame_.goBack();
+    s_.color(7, 0);
+    s_.printAt(22, 19, std::string(59, ' '));
+    itemReport(kindOf(choice));
+  }
+
+  static ItemReportKind kindOf(std::string_view choice) {
+    if (choice == im::kAnalysis) return ItemReportKind::Analysis;
+    if (choice == im::kCost) return ItemReportKind::Cost;
+    if (choice == im::kList) return ItemReportKind::List;
+    if (choice == im::kDetail) return ItemReportKind::Detail;
+    if (choice == im::kReorder) return ItemReportKind::Reorder;
+    return ItemReportKind::OnOrder;
+  }
+
+  // --- An item report ------------------------------------------------------
+
+  void itemReport(ItemReportKind kind) {
+    spec_->enter(kind);
+    while (spec_->edit() == SpecScreen::Action::Start) startReport();
+    startOfDay();
+  }
+
+  // "SYSXXX: ... [ Y / N ]" on row 25 until Y or N: true for Y.
+  bool askYesNo(std::string_view prompt) {
+    s_.setCursorVisible(false);
+    for (;;) {
+      s_.color(15, 0);
+      s_.printAt(25, 2, prompt);
+      const int k = p_.keyboard.wait([this] { idle(); });
+      if (k == 'Y' || k == 'y' || k == 'N' || k == 'n') {
+        s_.color(15, 0);
+        s_.printAt(25, 2, std::string(60, ' '));
+        return k == 'Y' || k == 'y';
+      }
+      if (k == key::kF2 && editingKeysArmed_) {
+        editingKeysPage(frame_);
+        continue;
+      }
+      p_.sound.tone(80, 1);
+    }
+  }
+
+  void rowMessage(std::string_view text) {
+    s_.color(15, 0);
+    s_.printAt(25, 2, text);
+  }
+
+  void startReport() {
+    const ItemReportKind kind = spec_->kind();
+    bool freightOff = false;
+    if (kind == ItemReportKind::Cost) {
+      freightOff = !askYesNo("SYSXXX: Add freight to cost ?  [ Y / N ]");
+    }
+    const ItemCriteria criteria(spec_->readCriteria());
+    SelectionPass pass(frame_, *files_, config_);
+    std::optional<Selection> sel = pass.run(criteria, freightOff);
+    std::optional<std::vector<long>> order;
+    if (sel) order = sortSelection(*sel, criteria.input().sortCrit[1]);
+    if (!order) {
+      rowMessage("SYSXXX:Sort Aborted.");
+      spec_->showPrompt();
+      return;
+    }
+    s_.color(15, 0);
+    s_.printAt(25, 2, std::string(59, ' '));
+    if (frame_.context.outdev != "SCRN:") {
+      std::string wait;
+      frame_.guard([&] { wait = messageRecordText(frame_.messages(), kWaitMessage); });
+      rowMessage(wait);
+      p_.sound.tone(kTone, 1);
+    }
+    if (!OPENOUT(frame_, config_.printerDigitValue(), output_)) {
+      spec_->showPrompt();
+      return;
+    }
+    const bool onScreen = frame_.context.outdev == "SCRN:";
+    ItemReportPrinter::Setup setup{kind, criteria.input().sortCrit[1], onScreen, false};
+    if (kind == ItemReportKind::Cost || kind == ItemReportKind::List) {
+      setup.reflect = askYesNo("SYSXXX: Reflect Conversion Factor ?  [ Y / N ]");
+    }
+    std::optional<RecordFile> work;
+    frame_.guard(
+        [&] { work.emplace(p_.data(itemWorkFileName(frame_.station)), ITEMWREC::kLength); });
+    ItemFetch fetch(*files_, *work, std::move(*order));
+    ItemReportPrinter printer(frame_, output_.channel.out(), config_, *files_, setup);
+    if (printer.print(fetch)) printer.endLines();
+    if (onScreen) {
+      s_.color(15, 0);
+      p_.sound.tone(kTone, 1);
+      s_.printAt(25, 2, std::string(kPressAnyKey) + std::string(20, ' '));
+      frame_.guard([&] { output_.channel.close(); });
+      p_.keyboard.flush();
+      p_.keyboard.wait();
+      frame_.restart();
+    }
+    frame_.guard([&] {
+      output_.channel.out().raw("\f");
+      output_.channel.close();
+    });
+    s_.color(15, 0);
+    s_.printAt(25, 2, std::string(59, ' '));
+    spec_->showPrompt();
+  }
+
+  std::optional<std::vector<long>> sortSelection(const Selection& sel, int primary) {
+    if (sel.orderKeys.empty()) return std::vector<long>{};
+    rowMessage("SYSXXX:Sorting Data..." + std::string(28, ' '));
+    std::string lastTime;
+    return sortMatches(sel.orderKeys, primary, [&](int level) {
+      s_.color(15, 0);
+      s_.printAt(25, 24, "Level:" + std::to_string(level) + " ");
+      const std::string now = p_.clock.timeText();
+      if (now != lastTime) {
+        lastTime = now;
+        if (frame_.idle) frame_.idle();
+      }
+      bool esc = false;
+      while (const auto k = p_.keyboard.poll()) esc = esc || *k == key::kEsc;
+      return !esc;
+    });
+  }
+
+  Frame& frame_;
+  Platform& p_;
+  Screen& s_;
+  DayWatch watch_;
+  HeaderDate date_;
+  CNFREC config_;
+  std::optional<ReportFiles> files_;
+  ReportOutput output_;
+  std::optional<SpecScreen> spec_;
+  ScreenSave screenSave_;
+  SaleDates saleDates_;
+  int row_ = im::kFirstRow;
+  int col_ = im::kLeftCol;
+  bool exec_ = false;
+  bool editingKeysArmed_ = false;
+};
+
+}  // namespace
+
+void runInventoryReports(Platform& platform, Context& context) {
+  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
+    InventoryReportsProgram program(frame);
+    program.run();
+  });
+}
+
+}  // namespace korvu

@@ -1,0 +1,125 @@
+// Shared by the Inventory Reports tests: a fresh data directory with a
+// few hand-made items, the program run in-process, and readers of its
+// screen and printed output.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/frame_test_support.h"
+#include "frame/program.h"
+#include "inventory-reports/inventory_reports.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/inventory_item.h"
+#include "records/stock_key.h"
+#include "testing/data_dir.h"
+#include "testing/test_platform.h"
+
+namespace korvu::testing {
+
+struct ItemSpec {
+  long number = 0;
+  std::string cls = "100";
+  std::string description = "WIDGET";
+  double onHand = 0;
+  std::string cost = "1.00";
+  std::string price = "2.00";
+  std::string markup = "100";
+  std::string supplierType = "1";
+  std::string supplierNumber = "1";
+  std::string status = "Inventory ";
+  std::string location;
+  std::string lastSold;
+  double onOrder = 0;
+  double minimum = 0;
+  double maximum = 0;
+  double conversion = 0;
+  std::string key;  // blank: the default key
+};
+
+inline ItemSpec item(long number, std::string description, double onHand) {
+  ItemSpec s;
+  s.number = number;
+  s.description = std::move(description);
+  s.onHand = onHand;
+  return s;
+}
+
+struct InventoryRun {
+  DataDir dir;
+  TestPlatform tp{dir.path()};
+  Context context = [] {
+    Context c = contextFrom(1);
+    c.stattext = "READY";
+    c.outdev = "LPT1:";
+    return c;
+  }();
+  ScriptedKeys& script() { return tp.keys; }
+
+  // A small item file: `count` unused records, so reports walk quickly.
+  explicit InventoryRun(long count = 1200) {
+    RecordFile f(dir.path() / kInventoryFile, INVREC::kLength);
+    f.truncate(std::min(f.count(), count));
+  }
+
+  RunOutcome run() { return runInProcess(tp.platform, context, runInventoryReports); }
+
+  void addItem(const ItemSpec& s) {
+    INVREC r;
+    r.classNumber = s.cls;
+    r.description = s.description;
+    r.inUseMark = "@";
+    r.onHand = s.onHand;
+    r.unitCost = s.cost;
+    r.regularPrice = s.price;
+    r.markup = s.markup;
+    r.supplierType = s.supplierType;
+    r.supplierNumber = s.supplierNumber;
+    r.status = s.status;
+    r.location = s.location;
+    r.lastSoldDate = s.lastSold;
+    r.onOrder = s.onOrder;
+    r.minimumQuantity = s.minimum;
+    r.maximumQuantity = s.maximum;
+    r.conversion = s.conversion;
+    RecordFile(dir.path() / kInventoryFile, INVREC::kLength).write(s.number, r.encode());
+    RecordFile(dir.path() / kStockKeyFile, kStockKeyLength)
+        .write(s.number, stockKeyText(s.key.empty() ? defaultStockKey(s.number) : s.key));
+  }
+
+  std::string printed(int lpt = 1) const { return printerOutput(dir.path(), lpt); }
+  std::string row(int r) const { return tp.row(r); }
+  std::string span(int r, int first, int last) const {
+    return row(r).substr(static_cast<std::size_t>(first - 1),
+                         static_cast<std::size_t>(last - first + 1));
+  }
+  std::string dump() const { return tp.dump(); }
+};
+
+// The lines of a printed text (ending in CR LF); a form feed stands alone
+// as the line "\f".
+inline std::vector<std::string> printedLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string cur;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\f') {
+      if (!cur.empty()) lines.push_back(cur);
+      cur.clear();
+      lines.push_back("\f");
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      ++i;
+    } else if (c != '\r') {
+      cur.push_back(c);
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+}  // namespace korvu::testing

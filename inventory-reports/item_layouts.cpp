@@ -1,0 +1,610 @@
+#include "inventory-reports/item_layouts.h"
+
+#include <algorithm>
+
+#include "frame/frame.h"
+#include "frame/message_file.h"
+#include "frame/text_functions.h"
+#include "inventory-reports/report_texts.h"
+#include "platform/basic_numbers.h"
+#include "platform/keys.h"
+#include "records/supplier.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr int kWidth = 79;
+constexpr int kPageLines = 45;
+constexpr int kTone = 2000;
+constexpr int kWaitMessage = 28;
+constexpr const char* kItemsMask =
+    "##### \\            \\\\ \\ \\                     \\ #####.### ";
+constexpr const char* kOnOrderMask =
+    "##### \\            \\ \\    \\ \\                     \\ #####.## #####.## ######.##";
+constexpr const char* kTerminated = "REPORT TERMINATED AT OPERATOR'S REQUEST ----------------";
+
+std::string using1(std::string_view mask, double v) {
+  return basic::printUsing(mask, v);
+}
+
+std::string rightIn(std::string_view t, std::size_t w) {
+  std::string s(t);
+  if (s.size() >= w) return s.substr(s.size() - w);
+  return std::string(w - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+std::string detailTypeText(long n, const INVREC& it, double cost, long limit) {
+  std::string t = n <= limit ? "Perpetual Item" : "Unique Item";
+  if (n <= limit && cost > 0) t = "Perpetual Item";
+  if (n <= limit && it.supplierType != "2" && cost == 0) t = "Service Item";
+  if (n > limit && cost > 0) t = "Unique Item";
+  if (it.matrixPointer > 0) t = "Matrix Item";
+  if (n > limit && cost == 0) t = "Rental Item";
+  return t;
+}
+
+std::string detailStatusText(long n, const INVREC& it, double cost, long limit) {
+  std::string t;
+  if (n <= limit && it.onHand > 0) t = "Inventory ";
+  if (n <= limit && it.onHand <= 0) t = "Back Order";
+  if (n <= limit && it.supplierType != "2" && cost == 0) t = "Service ";
+  if (n > limit) t = it.status;
+  return rightIn(FNRTRIM(t), 10);
+}
+
+ItemReportPrinter::ItemReportPrinter(Frame& frame, OutputChannel& out, const CNFREC& config,
+                                     ReportFiles& files, Setup setup)
+    : frame_(frame), out_(out), config_(config), files_(files), setup_(setup) {
+  limit_ = config.perpetualLimit();
+}
+
+void ItemReportPrinter::text(std::string_view t) {
+  frame_.guard([&] { out_.print(t); });
+}
+
+void ItemReportPrinter::tab(int col) {
+  frame_.guard([&] { out_.tab(col); });
+}
+
+void ItemReportPrinter::newLine() {
+  frame_.guard([&] { out_.newLine(); });
+}
+
+void ItemReportPrinter::line(std::string_view t) {
+  frame_.guard([&] { out_.printLine(t); });
+}
+
+void ItemReportPrinter::formFeed() {
+  if (setup_.onScreen) return;
+  frame_.guard([&] { out_.raw("\f"); });
+}
+
+void ItemReportPrinter::colour(int fg) {
+  frame_.platform.screen.color(fg, 0);
+}
+
+void ItemReportPrinter::header() {
+  Platform& p = frame_.platform;
+  Screen& s = p.screen;
+  ++page_;
+  lines_ = 0;
+  if (setup_.onScreen) {
+    if (page_ == 1) {
+      s.color(7, 0);
+      s.cls();
+    }
+    colour(frame_.context.screenColor());
+  } else {
+    std::string wait;
+    frame_.guard([&] { wait = messageRecordText(frame_.messages(), kWaitMessage); });
+    s.color(15, 0);
+    s.printAt(25, 2, wait);
+    p.sound.tone(kTone, 1);
+  }
+  line(FNCENTER(config_.companyName, kWidth));
+  line(FNCENTER(title_, kWidth));
+  line(" ");
+  line(" ");
+  text("AS OF " + shortSlashDate(p.clock.dateText()));
+  tab(70);
+  text("Page " + using1("#####", page_));
+  newLine();
+  line(" ");
+  line(" ");
+  line(headings_[0]);
+  for (std::size_t i = 1; i < headings_.size(); ++i) {
+    if (FNLTRIM(headings_[i]).empty()) continue;
+    line(headings_[i]);
+    ++lines_;
+  }
+  line(std::string(kWidth, '-'));
+  colour(7);
+  line(" ");
+}
+
+void ItemReportPrinter::breakCheck() {
+  if (lines_ <= kPageLines) return;
+  formFeed();
+  header();
+}
+
+bool ItemReportPrinter::escPressed() {
+  bool esc = false;
+  while (const auto k = frame_.platform.keyboard.poll()) {
+    if (*k == key::kEsc) esc = true;
+  }
+  return esc;
+}
+
+void ItemReportPrinter::terminate() {
+  Platform& p = frame_.platform;
+  Screen& s = p.screen;
+  p.sound.beep();
+  s.color(15, 0);
+  s.printAt(25, 2, "SYSXXX:Report Terminated" + std::string(26, ' '));
+  line(" ");
+  const int c = frame_.context.screenColor();
+  colour(c > 9 ? c : c + 8);
+  line(kTerminated);
+  colour(7);
+}
+
+bool ItemReportPrinter::print(ItemFetch& fetch) {
+  switch (setup_.kind) {
+    case ItemReportKind::Cost:
+    case ItemReportKind::List:
+      return itemsReport(fetch);
+    case ItemReportKind::Detail:
+    case ItemReportKind::Analysis:
+      return detailReport(fetch);
+    case ItemReportKind::Reorder:
+      return reorderReport(fetch);
+    default:
+      return onOrderReport(fetch);
+  }
+}
+
+void ItemReportPrinter::endLines() {
+  colour(7);
+  line(" ");
+  text("End Report ---- " + frame_.platform.clock.timeText());
+}
+
+// --- In Stock (Cost) and (List) ---------------------------------------------
+
+bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
+  const bool cost = setup_.kind == ItemReportKind::Cost;
+  title_ = cost ? "Inventory Items Report  (Cost)" : "Inventory Items Report  (List)";
+  headings_ = {std::string("Item# Key           Cls Item Description              Qty") +
+               (cost ? "      Cost      Ext." : "      List      Ext.")};
+  header();
+  while (auto f = fetch.next()) {
+    const INVREC& it = f->item;
+    const double conv = f->conversion;
+    const double q = setup_.reflect ? it.onHand * conv : it.onHand;
+    const double price = basic::val(it.regularPrice);
+    const double unit = setup_.reflect ? f->cost / conv : f->cost;
+    const double ext = setup_.reflect ? q * f->cost / conv : q * f->cost;
+    std::string desc = it.description.substr(0, 30);
+    text(basic::printUsingList(
+        kItemsMask, {static_cast<double>(f->number), f->stockKey, it.classNumber, desc, q}));
+    if (cost) {
+      text(basic::printUsingList("###,###.## ###,###.##", {unit, ext}));
+    } else {
+      text(basic::printUsingList("###,###.## ###,###.##", {price, price * q}));
+    }
+    newLine();
+    run_.quantity += q;
+    run_.value += ext;
+    run_.markup += basic::val(it.markup) * q;
+    run_.price += price * q;
+    ++lines_;
+    breakCheck();
+    if (escPressed()) {
+      terminate();
+      return false;
+    }
+  }
+  colour(frame_.context.screenColor());
+  tab(49);
+  text("==========");
+  tab(70);
+  text("===========");
+  newLine();
+  colour(7);
+  tab(48);
+  text(using1("#######.###", run_.quantity));
+  tab(67);
+  text(using1("######,###.##", cost ? run_.value : run_.price));
+  newLine();
+  formFeed();
+  sumQty_ = run_.quantity;
+  sumCost_ = run_.value;
+  sumMark_ = run_.markup;
+  sumPrice_ = run_.price;
+  summary();
+  return true;
+}
+
+// --- Inventory (Detail) and Inventory Analysis ------------------------------
+
+bool ItemReportPrinter::detailReport(ItemFetch& fetch) {
+  const bool analysis = setup_.kind == ItemReportKind::Analysis;
+  title_ = analysis ? "Inventory Analysis Report" : "Inventory Items Report ( Detail )";
+  headings_ = {
+      "Item #  Key             Item Description                  Acquired         Cost",
+      "Class   Cross Ref. No.  Item Detail                                     Mark Up",
+      "        Ven / Con  No.  Item Detail                                   Priced At",
+      "On Hand Item Type       Item Location                                    Status",
+      "        Conversion",
+  };
+  auto replace = [&](std::size_t h, std::size_t col, std::string_view t) {
+    std::string& s = headings_[h];
+    if (s.size() < col - 1 + t.size()) s.resize(col - 1 + t.size(), ' ');
+    s.replace(col - 1, t.size(), t);
+  };
+  if (analysis) {
+    replace(1, 58, "Last Sold");
+    replace(2, 1, "Minimum");
+    replace(2, 58, " Qty Sold");
+    replace(3, 58, " Amt Sold");
+    headings_[4] =
+        "Maximum Conversion                                         Avg M/U     Avg Sale";
+  } else {
+    replace(3, 58, "Last Sold");
+  }
+  header();
+  std::optional<FetchedItem> previous;
+  while (auto f = fetch.next()) {
+    if (previous) {
+      const int crit = setup_.primarySort;
+      const INVREC& a = previous->item;
+      const INVREC& b = f->item;
+      const bool brk =
+          (crit == 3 && a.classNumber != b.classNumber) ||
+          (crit == 9 && a.supplierType + a.supplierNumber != b.supplierType + b.supplierNumber) ||
+          ((crit == 10 || crit == 11) && previous->sortKey.substr(0, 1) != f->sortKey.substr(0, 1));
+      if (brk) subtotal();
+    }
+    breakCheck();
+    detailItem(*f);
+    lastConversion_ = f->conversion;
+    previous = std::move(f);
+    if (escPressed()) {
+      terminate();
+      return false;
+    }
+  }
+  subtotal();
+  formFeed();
+  summary();
+  return true;
+}
+
+void ItemReportPrinter::detailItem(const FetchedItem& f) {
+  const bool analysis = setup_.kind == ItemReportKind::Analysis;
+  const INVREC& it = f.item;
+  const double conv = f.conversion;
+  const double price = basic::val(it.regularPrice);
+  const double markup = basic::val(it.markup);
+  text(using1("#######", static_cast<double>(f.number)));
+  tab(9);
+  text(f.stockKey);
+  tab(25);
+  text(it.description);
+  tab(57);
+  text(it.dateAcquired);
+  tab(70);
+  text(using1("###,###.##", f.cost / conv));
+  newLine();
+
+  text("    " + it.classNumber);
+  tab(9);
+  text(it.crossReference);
+  tab(25);
+  text(it.detail1);
+  if (analysis) {
+    tab(57);
+    text(it.lastSoldDate);
+  }
+  tab(70);
+  text(using1("#######.##", markup));
+  newLine();
+
+  if (analysis) text(using1("#######", it.minimumQuantity));
+  tab(9);
+  text((it.supplierType == "2" ? "Con. No. " : "Ven. No. ") + it.supplierNumber);
+  tab(25);
+  text(it.detail2);
+  if (analysis) {
+    tab(57);
+    text(using1("######.###", f.quantitySold));
+  }
+  tab(70);
+  text(using1("###,###.##", price));
+  newLine();
+
+  text(using1("#####.#", it.onHand));
+  tab(9);
+  text(detailTypeText(f.number, it, f.cost, limit_));
+  tab(25);
+  text(FNLTRIM(it.location));
+  tab(57);
+  text(analysis ? using1("###,###.##", f.amountSold) : it.lastSoldDate);
+  tab(70);
+  text(detailStatusText(f.number, it, f.cost, limit_));
+  newLine();
+
+  if (analysis) text(using1("#######", it.maximumQuantity));
+  tab(9);
+  text(lastFive(basic::recordNumberOf(conv)));
+  if (analysis) {
+    if (f.quantitySold > 0) {
+      if (f.cost != 0) {
+        tab(57);
+        text(using1("###,###.##", f.amountSold / (f.quantitySold * f.cost) * conv * 100 - 100));
+      }
+      tab(70);
+      text(using1("###,###.##", f.amountSold / f.quantitySold));
+    } else {
+      tab(65);
+      text("--");
+      tab(78);
+      text("--");
+    }
+  }
+  newLine();
+  if (analysis) line("");
+  lines_ += analysis ? 6 : 5;
+  breakCheck();
+  run_.items += 1;
+  run_.quantity += it.onHand * conv;
+  run_.soldQty += f.quantitySold;
+  run_.soldAmt += f.amountSold;
+  run_.soldCost += f.quantitySold * f.cost / conv;
+  run_.value += it.onHand * f.cost;
+  run_.markup += markup * it.onHand;
+  run_.price += price * it.onHand * conv;
+}
+
+void ItemReportPrinter::subtotal() {
+  const bool analysis = setup_.kind == ItemReportKind::Analysis;
+  line(" ");
+  tab(16);
+  if (analysis) {
+    text("Sub Totals:  Items Sold    Total Amt   Avg. Mark Up    Avg. Sale");
+    newLine();
+    tab(29);
+    text(using1("######.###", run_.soldQty));
+    tab(42);
+    text(using1("###,###.##", run_.soldAmt));
+    const bool none = run_.soldCost == 0 || run_.soldQty == 0;
+    tab(57);
+    text(using1("###,###.##", none ? 0 : run_.soldAmt / run_.soldCost * 100 - 100));
+    tab(68);
+    text(using1("#,###,###.##", none ? 0 : run_.soldAmt / run_.soldQty));
+    newLine();
+    sumQty_ += run_.soldQty;
+    sumSold_ += run_.soldAmt;
+    sumCost_ += run_.soldCost;
+    sumPrice_ += run_.price;
+    run_.soldQty = run_.soldAmt = run_.soldCost = run_.price = 0;
+  } else {
+    text("Sub Totals:    Items       Cost    Avg. Mark Up    Selling Price");
+    newLine();
+    tab(28);
+    text(using1("#####.##", run_.quantity));
+    tab(37);
+    text(using1("###,###.##", run_.value));
+    tab(53);
+    text(using1("###,###.##",
+                run_.quantity == 0 ? 0 : run_.markup * lastConversion_ / run_.quantity));
+    tab(68);
+    text(using1("#,###,###.##", run_.price));
+    newLine();
+    // Every group adds to the summary's totals.
+    sumQty_ += run_.quantity;
+    sumCost_ += run_.value;
+    sumPrice_ += run_.price;
+    sumMark_ += run_.markup;
+    run_.quantity = run_.value = run_.price = run_.markup = 0;
+  }
+  tab(16);
+  text(std::string(64, '-'));
+  newLine();
+  line(" ");
+  lines_ += 5;
+}
+
+// --- Inventory Reorder ------------------------------------------------------
+
+bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
+  title_ = "Inventory Reorder Report";
+  headings_ = {
+      "Item #  Key             Cls  C/R No.    Last Acq.                     Unit Cost",
+      "        Item Description                  On Hand   Reorder Point     Order Qty",
+      "        Item Detail(1)                   On Order   Maximum Level      Extended",
+  };
+  header();
+  std::optional<INVREC> previous;
+  while (auto f = fetch.next()) {
+    const INVREC& it = f->item;
+    if (it.onHand + it.onOrder >= it.minimumQuantity / f->conversion) continue;
+    if (previous && (previous->supplierType != it.supplierType ||
+                     previous->supplierNumber != it.supplierNumber)) {
+      supplierBlock(*previous, false);
+    }
+    const double orderQty = it.maximumQuantity - it.onHand - it.onOrder;
+    text(using1("#####", static_cast<double>(f->number)));
+    tab(9);
+    text(f->stockKey);
+    tab(25);
+    text(it.classNumber);
+    tab(30);
+    text(it.crossReference);
+    tab(40);
+    text(it.dateAcquired);
+    tab(70);
+    text(using1("###,###.##", f->cost));
+    newLine();
+    tab(9);
+    text(it.description);
+    tab(40);
+    text(using1("#####.####", it.onHand));
+    tab(61);
+    text(using1("#####", it.minimumQuantity));
+    tab(70);
+    text(rightIn(std::string(10, ' ') + "x" + basic::strDouble(orderQty), 10));
+    newLine();
+    tab(9);
+    text(it.detail1);
+    tab(40);
+    text(using1("#####.####", it.onOrder));
+    tab(61);
+    text(using1("#####", it.maximumQuantity));
+    tab(70);
+    text(using1("###,###.##", orderQty * f->cost));
+    newLine();
+    line("");
+    line("");
+    run_.items += 1;
+    run_.quantity += it.onHand;
+    run_.orderQty += orderQty;
+    run_.value += orderQty * f->cost;
+    run_.markup += basic::val(it.markup);
+    run_.price += basic::val(it.regularPrice);
+    lines_ += 5;
+    breakCheck();
+    previous = it;
+    if (escPressed()) {
+      terminate();
+      return false;
+    }
+  }
+  if (previous) supplierBlock(*previous, true);
+  formFeed();
+  summary();
+  return true;
+}
+
+void ItemReportPrinter::supplierBlock(const INVREC& it, bool final) {
+  lines_ += 8;
+  breakCheck();
+  const bool consignor = it.supplierType == "2";
+  line("Supplier Information: " + std::string(consignor ? "CONSIGNOR " : "VENDOR ") +
+       it.supplierNumber);
+  line(" ");
+  SUPREC sup;
+  const long n = basic::recordNumberOf(basic::val(it.supplierNumber));
+  if (n >= 1 && (it.supplierType == "1" || consignor)) {
+    frame_.guard(
+        [&] { sup = SUPREC::decode((consignor ? files_.consignors : files_.vendors).read(n)); });
+  } else {
+    sup = SUPREC::decode({});
+  }
+  line(sup.name);
+  text(sup.street);
+  tab(70);
+  text("Sub Totals");
+  newLine();
+  text(sup.cityStateZip);
+  tab(70);
+  text("----------");
+  newLine();
+  text(sup.telephone);
+  tab(64);
+  text("Items ");
+  tab(70);
+  text(using1("######.###", run_.orderQty));
+  newLine();
+  text(sup.comment1);
+  tab(64);
+  text("Cost $");
+  tab(70);
+  text(using1("###,###.##", run_.value));
+  newLine();
+  line(sup.comment2);
+  lines_ += 8;
+  if (!final) {
+    formFeed();
+    header();
+  }
+  sumQty_ += run_.orderQty;
+  sumCost_ += run_.value;
+  sumMark_ += run_.markup;
+  sumPrice_ += run_.price;
+  run_.quantity = run_.orderQty = run_.value = run_.markup = run_.price = 0;
+}
+
+// --- Inventory On Order -----------------------------------------------------
+
+bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
+  title_ = "Inventory On Order Report";
+  headings_ = {"Item# Key            Vender Description             On Order     Cost      Ext"};
+  header();
+  while (auto f = fetch.next()) {
+    const INVREC& it = f->item;
+    if (it.onOrder == 0) continue;
+    const double unit = basic::val(it.unitCost);
+    const int code = 105 - 19 * static_cast<int>(basic::val(it.supplierType));
+    const char kind = code >= 32 && code < 127 ? static_cast<char>(code) : ' ';
+    const std::string supplier =
+        std::string(1, kind) + lastFive(basic::recordNumberOf(basic::val(it.supplierNumber)));
+    text(
+        basic::printUsingList(kOnOrderMask, {static_cast<double>(f->number), f->stockKey, supplier,
+                                             it.description, it.onOrder, unit, it.onOrder * unit}));
+    newLine();
+    run_.value += it.onOrder * unit;
+    ++lines_;
+    breakCheck();
+    if (escPressed()) {
+      terminate();
+      return false;
+    }
+  }
+  formFeed();
+  line(std::string(70, ' ') + "---------");
+  line(std::string(70, ' ') + using1("######.##", run_.value));
+  line(std::string(70, ' ') + "=========");
+  return true;
+}
+
+// --- Summary ----------------------------------------------------------------
+
+void ItemReportPrinter::summary() {
+  const Screen& s = frame_.platform.screen;
+  const bool items = setup_.kind == ItemReportKind::Cost || setup_.kind == ItemReportKind::List;
+  const bool analysis = setup_.kind == ItemReportKind::Analysis;
+  colour(frame_.context.screenColor());
+  text(FNCENTER(config_.companyName, kWidth));
+  newLine();
+  if (!setup_.onScreen) {
+    for (int r = 2; r <= 24; ++r) line(FNTOPRINT(s.span(r, 1, kWidth), frame_.context));
+  }
+  line(" ");
+  line(" ");
+  line(" Summary");
+  line(" ");
+  colour(7);
+  line(std::string(analysis ? " Total Items Sold    " : " Total Items Listed  ") +
+       using1("########.###", sumQty_));
+  const double qty = sumQty_ == 0 ? 1 : sumQty_;
+  if (items) line(" Average Mark Up   % " + using1("#,###,###.##", sumMark_ / qty));
+  line(" Total Cost of Items " + using1("#,###,###.##", sumCost_));
+  if (items) {
+    const double cost = sumCost_ == 0 ? sumPrice_ : sumCost_;
+    line(" Total Items Mark Up " +
+         using1("#,###,###.##", sumPrice_ == 0 ? 0 : sumPrice_ / cost * 100 - 100));
+    line(" Total Selling Price " + using1("#,###,###.##", sumPrice_));
+  }
+  if (analysis) {
+    const double cost = sumCost_ == 0 ? 1 : sumCost_;
+    line(" Average Mark Up   % " + using1("#,###,###.##", sumSold_ / cost * 100 - 100));
+    line(" Total Amount Sold $ " + using1("#,###,###.##", sumSold_));
+  }
+}
+
+}  // namespace korvu
