@@ -118,9 +118,7 @@ GLAREC accountLine(std::string_view date, long account, const Reference& referen
   std::snprintf(digits, sizeof digits, "%04ld", account);
   r.account = digits;
   r.reference = reference;
-  const double cents = roundCents(amount);
-  r.amount = cents < 0 ? field::centsText(cents, kAmountWidth)
-                       : " " + field::centsText(cents, kAmountWidth - 1);
+  r.amount = field::strCents(amount, kAmountWidth);
   return r;
 }
 

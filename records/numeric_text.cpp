@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "frame/money.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 
@@ -116,6 +117,11 @@ std::string centsText(double amount, std::size_t width) {
                           " characters");
   }
   return text;
+}
+
+std::string strCents(double amount, std::size_t width) {
+  const double cents = roundCents(amount);
+  return cents < 0 ? centsText(cents, width) : " " + centsText(cents, width - 1);
 }
 
 std::string strWhole(long n) {

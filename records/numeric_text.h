@@ -55,6 +55,10 @@ long linkNumber(double value, const FieldPlace& where);
 // (overflow) when it does not fit: a cut figure would be a wrong one.
 std::string centsText(double amount, std::size_t width);
 
+// The same as STR$ writes it: a blank before a value of 0 or more
+// (" 150.25", "-1"), within `width`.
+std::string strCents(double amount, std::size_t width);
+
 // STR$ of a whole number: a leading blank for 0 or more (" 12", "-3").
 std::string strWhole(long n);
 
