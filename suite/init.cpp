@@ -8,6 +8,7 @@
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/account_files.h"
+#include "records/billing_cycle.h"
 #include "records/component_table.h"
 #include "records/config.h"
 #include "records/general_settings.h"
@@ -60,6 +61,10 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
   add(kGeneralSettingsFile, "");
+  {
+    const std::vector<std::uint8_t> cycle = freshBillingCycle().encode();
+    add(kBillingCycleFile, std::string(cycle.begin(), cycle.end()));
+  }
   for (const CreatedFiles& files :
        {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());

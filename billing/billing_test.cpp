@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "billing/billing_test_support.h"
+#include "platform/basic_numbers.h"
+#include "records/customer_history.h"
+
+namespace korvu::testing {
+namespace {
+
+// From the menu: D, a typed date (or none), Enter; then Enter on the
+// current line and, after the run, Esc back to the caller.
+void balanceForwardRun(ScriptedKeys& keys, const std::string& typedDate) {
+  keys.key('D');
+  if (!typedDate.empty()) keys.type(typedDate);
+  keys.key(key::kEnter);
+  // The run reads keys at its page heads: the Esc waits for the menu.
+  keys.key(key::kEnter).pause(1);
+  keys.key(key::kEsc);
+}
+
+TEST(BillingBalanceForward, RunDateSplitsTheForwardAmountFromTheListedLines) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "150");
+  f.setHistory(
+      acct, openedHeader(),
+      {{"01-15-1990", "INVOICE # 1", "100", "0"}, {"03-05-1990", "INVOICE # 2", "50", "0"}});
+  balanceForwardRun(f.script(), "030190");
+  const RunOutcome out = f.run();
+  ASSERT_TRUE(out.passed) << f.dump();
+
+  const auto lines = f.printed();
+  const std::string bf = lineWith(lines, "BALANCE FORWARD");
+  EXPECT_NE(bf.find("03-01-90"), std::string::npos) << bf;
+  EXPECT_NE(bf.find("100.00"), std::string::npos) << bf;
+  EXPECT_EQ(lineWith(lines, "INVOICE # 1"), "");
+  EXPECT_NE(lineWith(lines, "INVOICE # 2").find("150.00"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "Balance This Statement").find("$    150.00"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "Account Number C0000002"), "");
+
+  const CHSREC r1 = f.history(acct, 1);
+  EXPECT_EQ(r1.date, "01-15-1991");
+  EXPECT_EQ(r1.detail, "BALANCE FORWARD     ");
+  EXPECT_EQ(r1.charges, "START AT #");
+  EXPECT_EQ(r1.payments, " 4        ");
+  EXPECT_EQ(basic::val(r1.balance), 150);
+  EXPECT_EQ(f.cycle().lastStatement, "01-15-1991");
+}
+
+TEST(BillingBalanceForward, ARunDateAfterEveryLineForwardsTheirSum) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "150");
+  f.setHistory(
+      acct, openedHeader(),
+      {{"01-15-1990", "INVOICE # 1", "100", "0"}, {"03-05-1990", "INVOICE # 2", "50", "0"}});
+  balanceForwardRun(f.script(), "123190");
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_NE(lineWith(lines, "BALANCE FORWARD").find("150.00"), std::string::npos);
+  EXPECT_EQ(lineWith(lines, "INVOICE #"), "");
+  EXPECT_EQ(f.history(acct, 1).payments, " 4        ");
+}
+
+TEST(BillingBalanceForward, TheNextRunStartsAfterTheLinesOfTheLast) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "150");
+  f.setHistory(
+      acct, openedHeader(),
+      {{"01-02-1991", "INVOICE # 1", "100", "0"}, {"01-05-1991", "INVOICE # 2", "50", "0"}});
+  // Space at the date: each customer's own start point.
+  f.script().key('D').key(key::kSpace).key(key::kEnter).key(key::kEnter).pause(1).key(key::kEsc);
+  f.run();
+  {
+    RecordFile h = openHistory(f.dir.path(), acct);
+    CHSREC l;
+    l.date = "01-10-1991";
+    l.detail = "INVOICE # 3";
+    l.charges = "25";
+    l.payments = "0";
+    l.balance = "175";
+    h.write(4, l.encode());
+  }
+  f.script().key(key::kEnter).pause(1).key(key::kEsc);
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_EQ(countWith(lines, "INVOICE # 1"), 1);
+  EXPECT_EQ(countWith(lines, "INVOICE # 3"), 1);
+  std::string second;
+  for (const auto& l : lines) {
+    if (l.find("BALANCE FORWARD") != std::string::npos) second = l;
+  }
+  EXPECT_NE(second.find("150.00"), std::string::npos) << second;
+  EXPECT_NE(lineWith(lines, "INVOICE # 3").find("175.00"), std::string::npos);
+  EXPECT_EQ(f.history(acct, 1).payments, " 5        ");
+}
+
+TEST(BillingBalanceForward, ZeroBalanceCustomersAndEmptyHistoriesAreSkipped) {
+  BillingRunFixture f;
+  const long paid = f.addCustomer("PAID UP", "0.0009");
+  f.setHistory(paid, openedHeader(), {{"01-02-1991", "INVOICE # 1", "100", "100"}});
+  const long empty = f.addCustomer("NO HISTORY", "10");
+  { RecordFile h = openHistory(f.dir.path(), empty); }
+  balanceForwardRun(f.script(), "");
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_EQ(lineWith(lines, "PAID UP"), "");
+  EXPECT_EQ(lineWith(lines, "NO HISTORY"), "");
+  EXPECT_FALSE(std::filesystem::exists(f.dir.path() / historyFileName(empty)));
+}
+
+TEST(BillingPages, TwentyLinesFillAPageAndContinueOnTheNext) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "25");
+  std::vector<HistoryLine> many;
+  for (int i = 1; i <= 19; ++i)
+    many.push_back({"01-02-1991", "INVOICE # " + std::to_string(i), "1", "0"});
+  f.setHistory(acct, openedHeader(), many);
+  balanceForwardRun(f.script(), "");
+  f.run();
+  const auto lines = f.printed();
+  // The forward line and 19 lines fill page 1; the closing block stands on page 2.
+  EXPECT_EQ(countWith(lines, "Continued on page 2 "), 1);
+  EXPECT_EQ(countWith(lines, "Statement Page        2"), 1);
+  EXPECT_EQ(countWith(lines, "Balance This Statement"), 1);
+  EXPECT_EQ(countWith(lines, "\f"), 2);
+}
+
+TEST(BillingPages, EscAtAContinuationHeadBillsOnlyThePrintedLines) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "30");
+  std::vector<HistoryLine> many;
+  for (int i = 1; i <= 30; ++i)
+    many.push_back({"01-02-1991", "INVOICE # " + std::to_string(i), "1", "0"});
+  f.setHistory(acct, openedHeader(), many);
+  f.addCustomer("NEXT CUSTOMER", "5");
+  f.script().key('D').key(key::kEnter).key(key::kEnter);
+  // A key read at the first page head is dropped; Esc at the second stops.
+  f.script().key('x').key(key::kEsc).pause(1).key(key::kEsc);
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_EQ(countWith(lines, "Report terminated at operators request."), 1);
+  EXPECT_EQ(lineWith(lines, "NEXT CUSTOMER"), "");
+  EXPECT_EQ(countWith(lines, "Balance This Statement"), 1);
+  // The forward line and records 2 to 20 were printed.
+  const CHSREC r1 = f.history(acct, 1);
+  EXPECT_EQ(r1.payments, " 21       ");
+  EXPECT_EQ(basic::val(r1.balance), 19);
+}
+
+TEST(BillingNotices, OnlyCustomersWhoseLastLineOwesGetANotice) {
+  BillingRunFixture f;
+  const long owes = f.addCustomer("OWES", "10");
+  f.setHistory(owes, openedHeader(), {{"10-01-1990", "INVOICE # 1", "10", "0"}});
+  const long paid = f.addCustomer("PAID", "0");
+  f.setHistory(
+      paid, openedHeader(),
+      {{"10-01-1990", "INVOICE # 1", "10", "0"}, {"10-05-1990", "PAYMENT-INV # 1", "0", "10"}});
+  f.script().keys({key::kDown, key::kDown, key::kDown, key::kEnter}).pause(1).key(key::kEsc);
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_EQ(countWith(lines, "**** REMINDER NOTICE ****"), 1);
+  EXPECT_NE(lineWith(lines, "OWES"), "");
+  EXPECT_EQ(lineWith(lines, "PAID "), "");
+  EXPECT_NE(lineWith(lines, "Payment Past Due - Please remit"), "");
+  EXPECT_EQ(f.cycle().lastNotices, "01-15-1991");
+}
+
+TEST(BillingMenu, ReceivablesTotalShowsAndHides) {
+  BillingRunFixture f;
+  {
+    RecordFile arf(f.data("KORVUARF.DTA"), 35);
+    std::string h = "1234.5";
+    h.resize(35, ' ');
+    arf.write(1, h);
+  }
+  f.script().key('P');
+  f.run();
+  EXPECT_NE(f.row(23).find("$  1,234.50"), std::string::npos) << f.dump();
+  BillingRunFixture g;
+  g.script().key('P').key('p');
+  g.run();
+  EXPECT_EQ(g.row(23).find("Receivable"), std::string::npos);
+}
+
+TEST(BillingMenu, TheDateEntryRefusesABadMonthAndKeepsTheStoredDate) {
+  BillingRunFixture f;
+  f.script().key('D').type("1331").key(key::kEnter).type("123188").key(key::kEnter).key(key::kEsc);
+  f.run();
+  EXPECT_EQ(f.cycle().lastStatement, "12-31-1988");
+  BillingRunFixture g;
+  g.script().key('D').type("02").key(key::kEnter).key(key::kEsc);
+  g.run();
+  EXPECT_EQ(g.cycle().lastStatement, "02-15-1991");
+  BillingRunFixture h;
+  h.script().key('D').key(key::kEnter).key(key::kEsc);
+  h.run();
+  EXPECT_EQ(h.cycle().lastStatement, std::string(10, ' '));
+}
+
+}  // namespace
+}  // namespace korvu::testing
