@@ -21,6 +21,7 @@
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/billing_cycle.h"
+#include "records/chart.h"
 #include "records/config.h"
 #include "records/customer.h"
 #include "records/receipt.h"
@@ -60,6 +61,7 @@ class BillingProgram {
   void run() {
     setup_.today = p_.clock.dateText();
     setup_.todayCount = agingDayCount(setup_.today);
+    readDepartments();
     readFlags();
     frame_.guard([&] {
       files_.emplace(BillingFiles{RecordFile(p_.data(kBillingCycleFile), ABCREC::kLength),
@@ -85,6 +87,16 @@ class BillingProgram {
   }
 
  private:
+  void readDepartments() {
+    frame_.guard([&] {
+      RecordFile chart(p_.data(kChartFile), COAREC::kLength);
+      for (int d = 0; d < kDepartments; ++d) {
+        setup_.departments[static_cast<std::size_t>(d)] =
+            COAREC::decode(chart.read(kDepartmentBase + d)).name;
+      }
+    });
+  }
+
   void readFlags() {
     const auto qfb = p_.data("KORVUQFB.DTA");
     const std::int64_t len = fileSize(qfb);
@@ -276,8 +288,7 @@ class BillingProgram {
         screen = runBilling(frame_, lock_, *files_, setup_, BillingRun::BalanceForward, {});
         break;
       case 1: {
-        RunOptions o;
-        o.unpaidOnly = askUnpaidOnly(frame_);
+        const RunOptions o = askUnpaidOnly(frame_);
         clearStatus();
         screen = runBilling(frame_, lock_, *files_, setup_, BillingRun::Detailed, o);
         break;
@@ -285,9 +296,8 @@ class BillingProgram {
       case 2: {
         const std::optional<long> account = accountPrompt();
         if (!account) break;
-        RunOptions o;
+        RunOptions o = askUnpaidOnly(frame_);
         o.account = *account;
-        o.unpaidOnly = askUnpaidOnly(frame_);
         clearStatus();
         s_.color(31, 4);
         s_.printAt(header::kRow, header::kModuleCol, " Wait .. ");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "billing/billing_test_support.h"
 #include "platform/basic_numbers.h"
 #include "records/customer_history.h"
@@ -194,6 +196,78 @@ TEST(BillingMenu, TheDateEntryRefusesABadMonthAndKeepsTheStoredDate) {
   h.script().key('D').key(key::kEnter).key(key::kEsc);
   h.run();
   EXPECT_EQ(h.cycle().lastStatement, std::string(10, ' '));
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+void addReceipt(BillingRunFixture& f, long number, double total, double due, int clerk) {
+  RecordFile receipts(f.data(kReceiptFile), RCPTREC::kLength);
+  RCPTREC r;
+  r.customer = 2;
+  r.soldTo = "SAME";
+  r.date = yymmdd(1991, 1, 10);
+  r.clerk1 = static_cast<std::int16_t>(clerk);
+  r.taxCode = 0;
+  r.subTotal = total;
+  r.total = total;
+  r.received = total - due + 20;
+  r.deduction = 20;
+  r.balanceDue = due;
+  receipts.write(number, r.encode());
+}
+
+TEST(BillingDetailed, UnpaidOnlyLeavesOutPaidInvoicesAndPrintsTheirDuplicates) {
+  BillingRunFixture f;
+  const long acct = f.addCustomer("ALICE BROWN", "60");
+  addReceipt(f, 1, 100, 0, 1);
+  addReceipt(f, 2, 60, 60, 0);
+  f.setHistory(acct, openedHeader(),
+               {{"01-02-1991", "INVOICE # 1", "100", "0"},
+                {"01-03-1991", "PAYMENT-INV # 1", "0", "100"},
+                {"01-04-1991", "INVOICE # 2", "60", "0"},
+                {"01-05-1991", "INVOICE # 2", "60", "0"}});
+  f.script().keys({key::kDown, key::kEnter, 'y', 'Y'}).pause(1).key(key::kEsc);
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_EQ(lineWith(lines, "INVOICE # 1"), "");
+  EXPECT_EQ(lineWith(lines, "PAYMENT-INV # 1"), "");
+  EXPECT_EQ(countWith(lines, "INVOICE # 2"), 2);
+  EXPECT_NE(lineWith(lines, "Balance This Statement").find("120.00"), std::string::npos);
+  // Receipt 2 twice, each on its own page, and counted twice in the recap.
+  EXPECT_EQ(countWith(lines, "Account #C2  01-10-91  Inv # 2"), 2);
+  EXPECT_NE(lineWith(lines, "HOUSE SALE").find("000"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "Tax / Basis No.").find(" 001 "), std::string::npos);
+  EXPECT_NE(lineWith(lines, "Amt Rec'd").find("0.00"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "TOTAL OF INVOICES").find("$    120.00"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "TOTAL BALANCE DUE").find("$    120.00"), std::string::npos);
+  EXPECT_NE(lineWith(lines, "TOTAL AMOUNT PAID").find("$      0.00"), std::string::npos);
+  EXPECT_EQ(f.history(acct, 1).payments, " 6        ");
+}
+
+TEST(BillingDetailed, NoToUnpaidSkipsTheDuplicateQuestionAndClosedAccountsAreSkipped) {
+  BillingRunFixture f;
+  const long open = f.addCustomer("OPEN ACCOUNT", "10");
+  f.setHistory(open, openedHeader(), {{"01-02-1991", "INVOICE # 1", "10", "0"}});
+  const long closed = f.addCustomer("SHUT ACCOUNT", "10");
+  {
+    RecordFile c(f.data(kCustomerFile), CUSREC::kLength);
+    CUSREC r = CUSREC::decode(c.read(closed));
+    r.query[1] = "CLOSED";
+    c.write(closed, r.encode());
+    std::ofstream(f.data("KORVUQFB.DTA")) << "12";
+  }
+  f.setHistory(closed, openedHeader(), {{"01-02-1991", "INVOICE # 1", "10", "0"}});
+  // N, then the Esc reaches the menu (no duplicate question takes a key).
+  f.script().keys({key::kDown, key::kEnter, 'n'}).pause(1).key(key::kEsc);
+  const RunOutcome out = f.run();
+  EXPECT_TRUE(out.passed);
+  const auto lines = f.printed();
+  EXPECT_NE(lineWith(lines, "OPEN ACCOUNT"), "");
+  EXPECT_EQ(lineWith(lines, "SHUT ACCOUNT"), "");
 }
 
 }  // namespace

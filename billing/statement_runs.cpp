@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "billing/duplicate_invoices.h"
 #include "billing/run_lock.h"
 #include "billing/statement_page.h"
 #include "frame/frame.h"
@@ -228,6 +229,11 @@ class StatementRun {
     const bool write = kind_ == BillingRun::Detailed || !onScreen_;
     if (write && n >= 2) header1(h, next, last.balance);
     page_->closingBlock(basic::val(last.balance), buckets_, files_.cycle.messages[0]);
+    if (options_.duplicates && !duplicates_.empty()) {
+      const DuplicateCustomer who{std::to_string(head.account), head.customer->name};
+      PRINTDUPINV(f_, output_.channel.out(), onScreen_, duplicates_, setup_.departments,
+                  files_.receipts, who);
+    }
     page_->formFeed();
   }
 
@@ -334,14 +340,22 @@ long receiptNumberOf(const CHSREC& line) {
   return basic::recordNumberOf(basic::val(digits));
 }
 
-bool askUnpaidOnly(Frame& frame) {
+RunOptions askUnpaidOnly(Frame& frame) {
+  RunOptions o;
   runMessage(frame, kUnpaidQuestion);
   for (;;) {
     const int k = frame.platform.keyboard.wait(frame.idle);
-    if (k == key::kEnter || k == 'Y' || k == 'y') return true;
-    if (k == 'N' || k == 'n') return false;
+    if (k == key::kEnter || k == 'Y' || k == 'y') {
+      o.unpaidOnly = true;
+      break;
+    }
+    if (k == 'N' || k == 'n') return o;
     frame.platform.sound.tone(kRefusedTone, 1);
   }
+  runMessage(frame, kDuplicateQuestion);
+  const int k = frame.platform.keyboard.wait(frame.idle);
+  o.duplicates = k == 'Y' || k == 'y';
+  return o;
 }
 
 bool runBilling(Frame& frame, RunLock& lock, BillingFiles& files, const BillingSetup& setup,

@@ -25,6 +25,7 @@ inline constexpr const char* kNoCustomersText = "SYSXXX:No Customer Files Create
 inline constexpr const char* kProcessingText = "SYSXXX:Processing ... please stand by";
 inline constexpr const char* kProcessingNoticesText = "SYSXXX:Processing Reminder Notice(s) ...";
 inline constexpr const char* kUnpaidQuestion = "SYSXXX:Show Unpaid Invoices Only ?  [ Y / N ]";
+inline constexpr const char* kDuplicateQuestion = "SYSXXX:Print Duplicate Invoices ? [ Y / N ]";
 inline constexpr const char* kRunPressAnyKey = "SYSXXX:Press any key to continue";
 inline constexpr const char* kProcessCompleted = "SYSXXX:Process completed.";
 
@@ -36,7 +37,8 @@ struct BillingSetup {
   bool memo = false;    // memo lines of invoices
   std::string today;    // mm-dd-yyyy
   float todayCount = 0;
-  std::string runDate;  // balance-forward run date, mm-dd-yyyy, or empty
+  std::string runDate;                        // balance-forward run date, mm-dd-yyyy, or empty
+  std::array<std::string, 10> departments{};  // department d's name at d
 };
 
 // The files the runs share with the menu.
@@ -53,11 +55,14 @@ using DuplicateList = std::vector<long>;
 
 struct RunOptions {
   bool unpaidOnly = false;
-  long account = 0;  // the single statement's account
+  bool duplicates = false;  // duplicate invoices of the unpaid ones after the statement
+  long account = 0;         // the single statement's account
 };
 
-// The detailed and single runs' question; nothing when the run is left.
-bool askUnpaidOnly(Frame& frame);
+// The detailed and single runs' questions: unpaid invoices only (Enter, Y
+// or N), and after a yes whether to print their duplicates (any key, Y
+// yes).
+RunOptions askUnpaidOnly(Frame& frame);
 
 // Runs `kind` to its end: true when it printed to the screen (the caller
 // repaints its screen).
