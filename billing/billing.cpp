@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "billing/customer_select.h"
 #include "billing/menu_screen.h"
 #include "billing/run_lock.h"
 #include "billing/statement_page.h"
@@ -27,6 +28,7 @@
 #include "records/receipt.h"
 #include "records/receivables.h"
 #include "records/two_digit_year.h"
+#include "screen-save/save_screen.h"
 
 namespace korvu {
 
@@ -38,6 +40,7 @@ constexpr int kProgramNumber = 30;
 constexpr int kTone = 2000;
 constexpr int kRefusedTone = 82;
 constexpr int kDateCol = 38;
+constexpr const char* kSelectHint = "SYSXXX:Press [F1] to display customer selection screen.";
 
 std::int64_t fileSize(const std::filesystem::path& p) {
   std::error_code ec;
@@ -333,10 +336,15 @@ class BillingProgram {
     s_.printAt(kRow, 5, "ACCOUNT # ");
     p_.sound.tone(kTone, 1);
     PTRMARK(frame_, kRow, 15);
+    runMessage(kSelectHint);
     int col = kFirst;
     for (;;) {
       s_.locate(kRow, col);
-      const int k = p_.keyboard.wait(frame_.idle);
+      int k = p_.keyboard.wait(frame_.idle);
+      if (k == key::kF1) {
+        SELECTCUST(frame_, files_->customers, save_);
+        k = key::kEnter;
+      }
       if (k == key::kEsc) {
         blank();
         return std::nullopt;
@@ -380,12 +388,20 @@ class BillingProgram {
     }
   }
 
+  void runMessage(std::string_view text) {
+    s_.color(15, 0);
+    s_.printAt(25, 2, std::string(59, ' '));
+    s_.printAt(25, 2, text);
+    p_.sound.tone(kTone, 1);
+  }
+
   Frame& frame_;
   Platform& p_;
   Screen& s_;
   DayWatch watch_;
   IdleExit idleExit_;
   RunLock lock_;
+  ScreenSave save_;
   HeaderDate date_;
   BillingSetup setup_;
   std::optional<BillingFiles> files_;

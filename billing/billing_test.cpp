@@ -272,3 +272,92 @@ TEST(BillingDetailed, NoToUnpaidSkipsTheDuplicateQuestionAndClosedAccountsAreSki
 
 }  // namespace
 }  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+// Single Statement, F1 at the account prompt.
+void openSelection(ScriptedKeys& keys) {
+  keys.keys({key::kDown, key::kDown, key::kEnter, key::kF1});
+}
+
+void addCustomers(BillingRunFixture& f, int total) {
+  for (int n = 2; n <= total; ++n) f.addCustomer("customer " + std::to_string(n), "10");
+}
+
+TEST(BillingSelection, PagesThirteenAccountsAtATime) {
+  BillingRunFixture f;
+  addCustomers(f, 20);
+  openSelection(f.script());
+  f.script().key(key::kPgDn);
+  f.run();
+  EXPECT_EQ(f.row(7).substr(14, 20), "00014  CUSTOMER 14  ") << f.dump();
+  EXPECT_EQ(f.row(13).substr(14, 7), "00020  ");
+  EXPECT_EQ(f.row(14).substr(14, 5), "     ");
+  EXPECT_NE(f.row(22).find("Page 00002 of 00002"), std::string::npos);
+  EXPECT_NE(f.row(3).find("Customer Selection Menu - 20 Customers on File"), std::string::npos);
+}
+
+TEST(BillingSelection, UpOnTheFirstLineHighlightsTheLastAndDownWraps) {
+  const Screen* screen = nullptr;
+  BillingRunFixture f;
+  addCustomers(f, 20);
+  openSelection(f.script());
+  f.script().key(key::kUp);
+  f.run();
+  screen = &f.tp.platform.screen;
+  EXPECT_EQ(screen->cell(screen->visiblePage(), 19, 15).attr, 0x0F) << f.dump();
+  EXPECT_EQ(screen->cell(screen->visiblePage(), 7, 15).attr, 0x70);
+
+  BillingRunFixture g;
+  addCustomers(g, 20);
+  openSelection(g.script());
+  g.script().key(key::kPgDn);
+  for (int i = 0; i < 7; ++i) g.script().key(key::kDown);
+  g.run();
+  const Screen& s = g.tp.platform.screen;
+  EXPECT_EQ(s.cell(s.visiblePage(), 7, 15).attr, 0x0F) << g.dump();
+}
+
+TEST(BillingSelection, EndShowsTheLastPage) {
+  BillingRunFixture f;
+  addCustomers(f, 26);
+  openSelection(f.script());
+  f.script().key(key::kEnd);
+  f.run();
+  EXPECT_EQ(f.row(7).substr(14, 5), "00014");
+  EXPECT_NE(f.row(22).find("Page 00002 of 00002"), std::string::npos);
+}
+
+TEST(BillingSingle, TheChosenAccountGetsItsStatementAndItsStartPointOnPaper) {
+  BillingRunFixture f;
+  addCustomers(f, 4);
+  f.setHistory(3, openedHeader(), {{"01-02-1991", "INVOICE # 1", "10", "0"}});
+  openSelection(f.script());
+  f.script().keys({key::kDown, key::kDown, key::kEnter, 'n'}).pause(1).key(key::kEsc);
+  f.run();
+  const auto lines = f.printed();
+  EXPECT_NE(lineWith(lines, "Account Number C0000003"), "");
+  EXPECT_EQ(countWith(lines, "Account Number"), 1);
+  EXPECT_EQ(f.history(3, 1).payments, " 3        ");
+}
+
+TEST(BillingSingle, AccountOneIsRefusedAndAnEmptyHistoryWritesNoHeader) {
+  BillingRunFixture f;
+  addCustomers(f, 3);
+  f.script().keys({key::kDown, key::kDown, key::kEnter}).type("1").key(key::kEnter);
+  f.run();
+  EXPECT_EQ(f.row(23).substr(15, 5), "     ");
+  EXPECT_NE(f.row(25).find("SYS116"), std::string::npos) << f.dump();
+
+  BillingRunFixture g;
+  addCustomers(g, 3);
+  g.script().keys({key::kDown, key::kDown, key::kEnter}).type("2").key(key::kEnter).key('n');
+  g.script().pause(1).key(key::kEsc);
+  g.run();
+  EXPECT_NE(lineWith(g.printed(), "Account Number C0000002"), "");
+  EXPECT_EQ(std::filesystem::file_size(g.dir.path() / historyFileName(2)), 0u);
+}
+
+}  // namespace
+}  // namespace korvu::testing
