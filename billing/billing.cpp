@@ -7,6 +7,7 @@
 #include "billing/customer_select.h"
 #include "billing/menu_screen.h"
 #include "billing/run_lock.h"
+#include "billing/settings_editor.h"
 #include "billing/statement_page.h"
 #include "billing/statement_runs.h"
 #include "frame/clock12.h"
@@ -311,7 +312,9 @@ class BillingProgram {
         screen = runBilling(frame_, lock_, *files_, setup_, BillingRun::Notices, {});
         break;
       case 4:
-        p_.sound.tone(kRefusedTone, 1);
+        editBillingSettings(frame_, files_->cycle, files_->settings);
+        bm::showMenu(s_, frame_.context, row_);
+        bm::showSettings(s_, frame_.context, files_->cycle);
         break;
       default:
         lock_.release();

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "billing/billing_test_support.h"
+#include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 #include "records/customer_history.h"
 
@@ -357,6 +358,62 @@ TEST(BillingSingle, AccountOneIsRefusedAndAnEmptyHistoryWritesNoHeader) {
   g.run();
   EXPECT_NE(lineWith(g.printed(), "Account Number C0000002"), "");
   EXPECT_EQ(std::filesystem::file_size(g.dir.path() / historyFileName(2)), 0u);
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+void changeSettings(ScriptedKeys& keys) {
+  keys.keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter});
+}
+
+TEST(BillingSettings, AnEmptyPanelSavesItsDefaults) {
+  BillingRunFixture f;
+  RecordFile(f.data(kBillingCycleFile), ABCREC::kLength).write(1, std::string(190, ' '));
+  changeSettings(f.script());
+  for (int i = 0; i < 10; ++i) f.script().key(key::kTab);
+  f.script().key(key::kEnter);
+  f.run();
+  const ABCREC a = f.cycle();
+  EXPECT_EQ(a.mode, "2");
+  EXPECT_EQ(a.statementType, "2");
+  for (const std::string& d : a.days) EXPECT_EQ(d, "--");
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(FNRTRIM(a.messages[i]), kDefaultBillingMessages[i]);
+  EXPECT_NE(f.row(25).find("Setting changes have been saved"), std::string::npos);
+}
+
+TEST(BillingSettings, DaysAndMessagesTakeOnlyWhatTheyMay) {
+  BillingRunFixture f;
+  changeSettings(f.script());
+  // Mode 1; type 3 is refused; day: 3 refused, then 0 9; first notice:
+  // 2 then 9 refused at the second digit, L instead; statement message new.
+  f.script().key('1').key(key::kTab).key('3').key(key::kTab);
+  f.script().type("3").type("09").key(key::kTab);
+  f.script().type("29").key('l').keys({key::kTab, key::kTab, key::kTab});
+  f.script().type("Thank you").key(key::kEnter);
+  f.run();
+  const ABCREC a = f.cycle();
+  EXPECT_EQ(a.mode, "1");
+  EXPECT_EQ(a.statementType, "2");
+  EXPECT_EQ(a.days[0], "09");
+  EXPECT_EQ(a.days[1], "L ");
+  EXPECT_EQ(FNRTRIM(a.messages[0]), "Thank you");
+  EXPECT_EQ(FNRTRIM(a.messages[1]), "Payment Past Due - Please remit");
+}
+
+TEST(BillingSettings, EscLeavesTheRecordAndShowsItAgain) {
+  BillingRunFixture f;
+  changeSettings(f.script());
+  f.script().key('1').keys({key::kTab, key::kTab, key::kTab, key::kTab, key::kTab, key::kTab});
+  f.script().type("Changed").key(key::kEsc);
+  f.run();
+  EXPECT_EQ(FNRTRIM(f.cycle().messages[0]), "Your Business is Appreciated");
+  EXPECT_EQ(f.cycle().mode, "2");
+  EXPECT_NE(f.row(18).find("Your Business is Appreciated"), std::string::npos) << f.dump();
+  EXPECT_NE(f.row(20).find("Change  Settings"), std::string::npos);
 }
 
 }  // namespace

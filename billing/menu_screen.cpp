@@ -36,6 +36,19 @@ void menuLine(Screen& s, const Context& c, int row, bool current) {
   s.printAt(row, kMenuCol, text);
 }
 
+void showMenu(Screen& s, const Context& c, int row) {
+  s.color(7, 0);
+  for (int r = 9; r <= 22; ++r) s.printAt(r, 2, std::string(20, ' '));
+  s.printAt(9, 7, "Menu Options");
+  s.printAt(10, 7, std::string(12, static_cast<char>(196)));
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    const int r = kFirstRow + 2 * static_cast<int>(i);
+    s.color(7, 0);
+    s.printAt(r, kMenuCol, kLines[i]);
+    if (r == row) menuLine(s, c, r, true);
+  }
+}
+
 void showLastDates(Screen& s, const ABCREC& cycle) {
   s.color(7, 0);
   drawBox(s, 13, 50, 16, 74, BoxLine::Single);
@@ -84,15 +97,7 @@ void paint(Screen& s, const Context& c, const HeaderDate& date, const ABCREC& cy
   drawBox(s, 6, 1, 24, 80, BoxLine::Double);
   s.color(0, c.screenColor());
   s.printAt(7, 30, " Statements / Notices ");
-  s.color(7, 0);
-  s.printAt(9, 7, "Menu Options");
-  s.printAt(10, 7, std::string(12, static_cast<char>(196)));
-  for (std::size_t i = 0; i < kLines.size(); ++i) {
-    const int r = kFirstRow + 2 * static_cast<int>(i);
-    s.color(7, 0);
-    s.printAt(r, kMenuCol, kLines[i]);
-    if (r == row) menuLine(s, c, r, true);
-  }
+  showMenu(s, c, row);
   showSettings(s, c, cycle);
   s.color(15, 0);
   s.printAt(25, 2, "SYSXXX:" + c.stattext.substr(0, 40));

@@ -20,6 +20,8 @@ inline constexpr std::array<const char*, 6> kLines{"Balance  Forward", "Detailed
                                                    "Change  Settings", "Exit  this  Menu"};
 
 void paint(Screen& s, const Context& c, const HeaderDate& date, const ABCREC& cycle, int row);
+// The menu area again (rows 9 to 22, columns 2 to 21).
+void showMenu(Screen& s, const Context& c, int row);
 void showSettings(Screen& s, const Context& c, const ABCREC& cycle);
 void showLastDates(Screen& s, const ABCREC& cycle);
 // MENUBAR: the 16 characters at the row from column 5 again, highlighted or not.
