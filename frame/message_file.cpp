@@ -5,7 +5,8 @@
 namespace korvu {
 
 RecordFile openMessageFile(const Platform& platform) {
-  return RecordFile(platform.data(mesrec::kFileName), mesrec::kRecordLength, OpenMode::Existing);
+  return RecordFile(platform.data(mesrec::kFileName), mesrec::kRecordLength, OpenMode::Existing,
+                    platform.sys);
 }
 
 std::string messageRecordText(const RecordFile& messages, long n) {

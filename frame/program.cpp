@@ -1,7 +1,5 @@
 #include "frame/program.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +36,7 @@ int programMain(ProgramFn run) {
       return 1;
     }
     SystemClock clock;
-    BellSound bell(STDOUT_FILENO);
+    BellSound bell;
     SilentSound silent;
     Sound& sound = envIs("KORVU_SOUND", "off") ? static_cast<Sound&>(silent) : bell;
     ExecChainer chainer(programDirectory(), terminal->display());

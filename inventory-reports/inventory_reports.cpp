@@ -12,7 +12,9 @@
 #include "frame/message_line.h"
 #include "frame/printer_panel.h"
 #include "frame/program_traits.h"
+#include "frame/report_menu.h"
 #include "frame/report_output.h"
+#include "frame/security.h"
 #include "frame/station_slot.h"
 #include "inventory-reports/component_tables.h"
 #include "inventory-reports/editing_keys_page.h"
@@ -33,7 +35,6 @@ namespace {
 namespace im = inventory_menu;
 
 constexpr int kProgramNumber = 38;
-constexpr int kInvalidKey = 3;
 constexpr int kTone = 2000;
 constexpr int kWaitMessage = 28;
 constexpr const char* kPressAnyKey = "SYSXXX:Press any key to continue";
@@ -41,7 +42,11 @@ constexpr const char* kPressAnyKey = "SYSXXX:Press any key to continue";
 class InventoryReportsProgram {
  public:
   explicit InventoryReportsProgram(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
+      : frame_(frame),
+        p_(frame.platform),
+        s_(frame.platform.screen),
+        watch_(p_.clock.now()),
+        idleExit_(frame) {}
   ~InventoryReportsProgram() { frame_.idle = {}; }
   InventoryReportsProgram(const InventoryReportsProgram&) = delete;
   InventoryReportsProgram& operator=(const InventoryReportsProgram&) = delete;
@@ -81,15 +86,10 @@ class InventoryReportsProgram {
         runChoice();
         continue;
       }
-      s_.setCursorVisible(false);
-      const std::optional<int> k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-      if (!k) {
-        startOfDay();
-        continue;
-      }
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { startOfDay(); });
       s_.color(7, 0);
       s_.printAt(25, 1, std::string(59, ' '));
-      onKey(*k);
+      onKey(k);
     }
   }
 
@@ -128,8 +128,6 @@ class InventoryReportsProgram {
         return changeColumn();
       case key::kEnter:
         return runChoice();
-      case key::kEsc:
-        frame_.goBack();
       case key::kF1: {
         HelpCall call;
         call.topic = im::choiceAt(row_, col_).topic;
@@ -147,17 +145,9 @@ class InventoryReportsProgram {
           FKEYNOTES(frame_, HelpBox::Current, call);
         }
         return;
-      case key::kF3:
-        return COLORPNL(frame_, [this] { im::MENUBAR(s_, row_, col_); });
-      case key::kF4:
-        return printerPanel();
-      case key::kIns:
-        return;
-      case key::kCtrlHome:
-        return frame_.ctrlHome();
       default:
-        if (k == key::alt('d')) return frame_.altD();
-        MSGLINE(frame_, kInvalidKey);
+        return reportMenuKey(
+            frame_, k, [this] { im::MENUBAR(s_, row_, col_); }, output_.channel);
     }
   }
 
@@ -313,6 +303,7 @@ class InventoryReportsProgram {
   Platform& p_;
   Screen& s_;
   DayWatch watch_;
+  IdleExit idleExit_;
   HeaderDate date_;
   CNFREC config_;
   std::optional<ReportFiles> files_;

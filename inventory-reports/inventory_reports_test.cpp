@@ -32,3 +32,70 @@ TEST(InventoryReports, DetailReportOnPaper) {
 
 }  // namespace
 }  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+// The highlighted choice's text (0 on SCRCOLOR 3), or "".
+std::string highlighted(const InventoryRun& run) {
+  const Screen& s = run.tp.platform.screen;
+  for (int r = 12; r <= 20; r += 2) {
+    for (int c : {17, 47}) {
+      if (s.cell(s.visiblePage(), r, c).attr == attrOf(0, 3)) return run.span(r, c, c + 17);
+    }
+  }
+  return "";
+}
+
+TEST(InventoryReports, TheMenuRing) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    const char* choice;
+  };
+  const std::vector<Case> cases = {
+      {"down from Reorder",
+       {key::kDown, key::kDown, key::kDown, key::kDown, key::kDown},
+       "Sale Items / Dates"},
+      {"up from Analysis", {key::kUp}, "Exit / Leave  Menu"},
+      {"Right keeps the row", {key::kDown, key::kDown, key::kRight}, "Matrix    (Detail)"},
+      {"Left keeps the row", {key::kDown, key::kDown, key::kLeft}, "Matrix    (Detail)"},
+      {"Tab and Shift-Tab", {key::kTab, key::kTab, key::kShiftTab}, "In Stock  ( Cost )"},
+      {"Space", {key::kSpace}, "In Stock  ( Cost )"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InventoryRun run;
+    for (int k : c.keys) run.script().key(k);
+    run.run();
+    EXPECT_EQ(highlighted(run), c.choice) << run.dump();
+  }
+}
+
+TEST(InventoryReports, OtherKeysAndExit) {
+  InventoryRun run;
+  run.script().key('x');
+  run.run();
+  EXPECT_EQ(run.span(25, 2, 33), "SYS103:Invalid Operator Response");
+  InventoryRun exitRun;
+  exitRun.script().keys({key::kUp, key::kEnter});
+  const RunOutcome out = exitRun.run();
+  ASSERT_TRUE(out.passed);
+  EXPECT_EQ(out.passed->program, out.context.prgstack[1]);
+}
+
+TEST(InventoryReports, F2IsTheEditingKeysPageOnceAnItemReportWasChosen) {
+  InventoryRun before;
+  before.script().key(key::kF2);
+  before.run();
+  EXPECT_EQ(before.row(1).find("Editing Keys"), std::string::npos);
+  InventoryRun after;
+  // Detail, Esc back to the menu, then F2.
+  after.script().keys({key::kDown, key::kDown, key::kDown, key::kEnter, key::kEsc, key::kF2});
+  after.run();
+  EXPECT_EQ(after.span(1, 5, 16), "Editing Keys") << after.dump();
+  EXPECT_EQ(after.span(5, 3, 50), "Backspace   -   Move the cursor left and delete ");
+}
+
+}  // namespace
+}  // namespace korvu::testing

@@ -16,6 +16,7 @@
 #include "records/inventory_item.h"
 #include "records/stock_key.h"
 #include "testing/data_dir.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
@@ -98,28 +99,5 @@ struct InventoryRun {
   }
   std::string dump() const { return tp.dump(); }
 };
-
-// The lines of a printed text (ending in CR LF); a form feed stands alone
-// as the line "\f".
-inline std::vector<std::string> printedLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string cur;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\f') {
-      if (!cur.empty()) lines.push_back(cur);
-      cur.clear();
-      lines.push_back("\f");
-    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-      lines.push_back(cur);
-      cur.clear();
-      ++i;
-    } else if (c != '\r') {
-      cur.push_back(c);
-    }
-  }
-  if (!cur.empty()) lines.push_back(cur);
-  return lines;
-}
 
 }  // namespace korvu::testing

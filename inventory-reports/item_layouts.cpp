@@ -61,28 +61,53 @@ ItemReportPrinter::ItemReportPrinter(Frame& frame, OutputChannel& out, const CNF
   limit_ = config.perpetualLimit();
 }
 
+// A line is gathered and written as one statement: TAB pads the gathered
+// text to its column (on a new line when the text is already past it).
 void ItemReportPrinter::text(std::string_view t) {
-  frame_.guard([&] { out_.print(t); });
+  pending_ += t;
 }
 
 void ItemReportPrinter::tab(int col) {
-  frame_.guard([&] { out_.tab(col); });
+  const auto to = static_cast<std::size_t>(std::max(col, 1) - 1);
+  if (pending_.size() > to) newLine();
+  pending_.resize(to, ' ');
 }
 
+// On paper the lines of an item go out as one write (every line fits the
+// width, so nothing needs breaking); on the screen each line at once.
 void ItemReportPrinter::newLine() {
-  frame_.guard([&] { out_.newLine(); });
+  if (setup_.onScreen) {
+    frame_.guard([&] { out_.printLine(pending_); });
+  } else {
+    block_ += pending_;
+    block_ += "\r\n";
+  }
+  pending_.clear();
+}
+
+void ItemReportPrinter::flushText() {
+  if (!block_.empty()) {
+    frame_.guard([&] { out_.raw(block_); });
+    block_.clear();
+  }
+  if (pending_.empty()) return;
+  frame_.guard([&] { out_.print(pending_); });
+  pending_.clear();
 }
 
 void ItemReportPrinter::line(std::string_view t) {
-  frame_.guard([&] { out_.printLine(t); });
+  text(t);
+  newLine();
 }
 
 void ItemReportPrinter::formFeed() {
+  flushText();
   if (setup_.onScreen) return;
   frame_.guard([&] { out_.raw("\f"); });
 }
 
 void ItemReportPrinter::colour(int fg) {
+  flushText();
   frame_.platform.screen.color(fg, 0);
 }
 
@@ -132,6 +157,7 @@ void ItemReportPrinter::breakCheck() {
 }
 
 bool ItemReportPrinter::escPressed() {
+  flushText();
   bool esc = false;
   while (const auto k = frame_.platform.keyboard.poll()) {
     if (*k == key::kEsc) esc = true;
@@ -171,6 +197,7 @@ void ItemReportPrinter::endLines() {
   colour(7);
   line(" ");
   text("End Report ---- " + frame_.platform.clock.timeText());
+  flushText();
 }
 
 // --- In Stock (Cost) and (List) ---------------------------------------------

@@ -55,6 +55,7 @@ class ItemReportPrinter {
   void tab(int col);
   void newLine();
   void formFeed();
+  void flushText();
   void colour(int fg);
   bool escPressed();
   void terminate();
@@ -81,6 +82,8 @@ class ItemReportPrinter {
   Totals run_;
   double sumQty_ = 0, sumCost_ = 0, sumMark_ = 0, sumPrice_ = 0, sumSold_ = 0;
   double lastConversion_ = 1;
+  std::string pending_;  // the line being gathered
+  std::string block_;    // lines gathered for paper
 };
 
 // The type and status texts of the detail layout.

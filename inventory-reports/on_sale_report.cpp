@@ -15,6 +15,7 @@
 #include "records/inventory_item.h"
 #include "records/sale_rule.h"
 #include "records/stock_key.h"
+#include "records/two_digit_year.h"
 #include "screen-save/save_screen.h"
 
 namespace korvu {
@@ -28,6 +29,13 @@ constexpr int kFieldCol = 38;
 constexpr int kFieldWidth = 10;
 constexpr int kPageLines = 56;
 constexpr int kWidth = 79;
+
+// The century the two-digit-year rule gives the year digits typed at
+// positions 9 and 10 of mm-dd-yyyy ("19" is supplied while typing).
+std::string centuryOf(const std::string& date) {
+  const int yy = (date[8] - '0') * 10 + (date[9] - '0');
+  return std::to_string(fullYear(yy) / 100);
+}
 
 // The date box: rows 14 (start) and 15 (end), columns 38 to 47.
 class DateBox {
@@ -149,6 +157,7 @@ class DateBox {
     } else {
       ++col_;
     }
+    if (r == 9) put(kFieldCol + 6, centuryOf(field(row_)));
     if (col_ >= kFieldCol + kFieldWidth) other();
   }
 

@@ -6,6 +6,8 @@
 #include "inventory-reports/work_records.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
+#include "platform/new_file.h"
+#include "platform/run_error.h"
 #include "platform/whole_file.h"
 #include "records/inventory_item.h"
 #include "records/purchase_history.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kStatusRow = 25;
 constexpr int kCountCol = 24;
 constexpr long kClockEvery = 256;  // items between two looks at the clock
+constexpr long kCountEvery = 64;   // items between two updates of the count
 }  // namespace
 
 SelectionPass::SelectionPass(Frame& frame, ReportFiles& files, const CNFREC& config)
@@ -29,12 +32,21 @@ void SelectionPass::status(std::string_view text) {
   s.printAt(kStatusRow, 2, text);
 }
 
+void SelectionPass::showCount(std::size_t found, long of) {
+  Screen& s = frame_.platform.screen;
+  s.color(15, 0);
+  s.printAt(kStatusRow, kCountCol,
+            "Items Found:" + basic::strDouble(static_cast<double>(found)) + "  of " +
+                basic::strDouble(static_cast<double>(of)) + " ");
+}
+
 void SelectionPass::clockTick() {
   const std::string now = frame_.platform.clock.timeText();
   if (now == lastTime_) return;
   lastTime_ = now;
   if (frame_.idle) frame_.idle();
   frame_.platform.screen.color(15, 0);
+  frame_.platform.refresh();
 }
 
 bool SelectionPass::escPressed() {
@@ -104,7 +116,6 @@ bool SelectionPass::gatherSales(const ItemCriteria& criteria) {
 
 std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool freightOff) {
   Platform& p = frame_.platform;
-  Screen& s = p.screen;
   const bool analysis = criteria.input().analysis;
   if (analysis && !gatherSales(criteria)) return std::nullopt;
   status("SYSXXX:Reading Data...");
@@ -120,11 +131,9 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
   first = std::max(first, 1L);
 
   const std::filesystem::path workPath = p.data(itemWorkFileName(frame_.station));
-  std::optional<RecordFile> work;
-  frame_.guard([&] {
-    removeFile(workPath);
-    work.emplace(workPath, ITEMWREC::kLength);
-  });
+  frame_.guard([&] { removeFile(workPath); });
+  // The matches, written to the work file in one go at the end.
+  std::string work;
   PurchaseCost purchases(p.data(kPurchaseHistoryFile));
   Selection sel;
   for (long n = first; n <= last; ++n) {
@@ -161,15 +170,16 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
       ItemCriteria::Keys keys = criteria.sortKeys(c, limit);
       sel.orderKeys.push_back(std::move(keys.order));
       ITEMWREC w{static_cast<float>(n), analysis ? qty : 0, analysis ? amt : 0, keys.file, cost};
-      const long record = static_cast<long>(sel.orderKeys.size());
-      frame_.guard([&] { work->write(record, w.encode()); });
+      const std::vector<std::uint8_t> rec = w.encode();
+      work.append(rec.begin(), rec.end());
     }
-    s.color(15, 0);
-    s.printAt(kStatusRow, kCountCol,
-              "Items Found:" + basic::strDouble(static_cast<double>(sel.orderKeys.size())) +
-                  "  of " + basic::strDouble(static_cast<double>(n - first + 1)) + " ");
+    if (n % kCountEvery == 0 || n == last) showCount(sel.orderKeys.size(), n - first + 1);
   }
   purchases.close();
+  frame_.guard([&] {
+    removeFile(workPath);
+    if (!writeNewFile(workPath, work)) throw RunError(58, workPath.string());
+  });
   return sel;
 }
 

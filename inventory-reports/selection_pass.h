@@ -39,6 +39,7 @@ class SelectionPass {
   bool escPressed();
   void status(std::string_view text);
   void clockTick();
+  void showCount(std::size_t found, long of);
 
   Frame& frame_;
   ReportFiles& files_;

@@ -9,6 +9,7 @@
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 #include "platform/keys.h"
+#include "records/two_digit_year.h"
 
 namespace korvu {
 
@@ -367,6 +368,11 @@ void SpecScreen::typeChar(int k) {
     } else {
       s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
       ++col_;
+    }
+    if (rel == 9) {
+      // The century "19" supplied while typing follows the two-digit-year rule.
+      const int yy = static_cast<int>(basic::val(FNSCRSTR(s, row_, first() + 8, first() + 9)));
+      s.printAt(row_, first() + 6, std::to_string(fullYear(yy) / 100));
     }
     showCursor();
     return;

@@ -22,18 +22,18 @@ long firstEmptyEntry(const HistoryList& list, long pointer) {
   throw HistoryDamaged(pointer, "its links go round in a loop");
 }
 
-}  // namespace
+bool recorded(const HistoryChange& change) {
+  const int method = change.costingMethod;
+  return method == -1 || method == 1 || method == 2 || method == 3;
+}
 
-HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change) {
+HistoryUpdate addTo(Frame& frame, HistoryList& list, const HistoryChange& change) {
   HistoryUpdate out{change.historyPointer, 0};
   const int method = change.costingMethod;
-  if (method != -1 && method != 1 && method != 2 && method != 3) return out;
-
   const double q = change.quantityChange;
   const double u = basic::val(change.unitCost);
   const double source = basic::val(change.supplierNumber);
 
-  HistoryList list(frame, change.itemNumber);
   MessageLock lock(frame, mesrec::kUpdateLock);
   const HistoryStamp now = stampOf(frame.platform.clock.now());
   long next = list.count() + 1;
@@ -96,6 +96,21 @@ HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change) {
   }
   out.entry = next;
   return out;
+}
+
+}  // namespace
+
+HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change) {
+  if (!recorded(change)) return {change.historyPointer, 0};
+  HistoryList list(frame, change.itemNumber);
+  return addTo(frame, list, change);
+}
+
+HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change, RecordFile& history,
+                      AtomicChange& atomic) {
+  if (!recorded(change)) return {change.historyPointer, 0};
+  HistoryList list(frame, change.itemNumber, history, atomic);
+  return addTo(frame, list, change);
 }
 
 }  // namespace korvu

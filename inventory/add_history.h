@@ -20,7 +20,9 @@
 
 namespace korvu {
 
+class AtomicChange;
 class Frame;
+class RecordFile;
 
 struct HistoryChange {
   double quantityChange = 0;   // added to the quantity on hand (may be 0 or negative)
@@ -38,5 +40,10 @@ struct HistoryUpdate {
 
 // The network flag is the frame's (the context's NETFLAG).
 HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change);
+// The same with the entries written into `atomic` (for `history`, open on
+// the history file) rather than the file: the caller adds the item record
+// and commits, so that a save either lands with its entry or not at all.
+HistoryUpdate ADDHIST(Frame& frame, const HistoryChange& change, RecordFile& history,
+                      AtomicChange& atomic);
 
 }  // namespace korvu

@@ -89,7 +89,7 @@ class LabelRun {
       return;
     }
     std::optional<TextFile> file;
-    if (!attempt([&] { file.emplace(path, TextMode::Input); })) {
+    if (!attempt([&] { file.emplace(path, TextMode::Input, frame_.platform.sys); })) {
       noteProblem("SYSXXX:Label template cannot be read (error " + digits(lastCode()) + ").");
       return;
     }

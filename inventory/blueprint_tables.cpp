@@ -12,7 +12,7 @@
 #include "frame/message_line.h"
 #include "frame/money.h"
 #include "frame/text_functions.h"
-#include "inventory/list_box.h"
+#include "boxes/list_box.h"
 #include "platform/basic_numbers.h"
 #include "platform/data_path.h"
 #include "platform/keys.h"

@@ -8,7 +8,7 @@
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
 #include "inventory/item_class_file.h"
-#include "inventory/list_box.h"
+#include "boxes/list_box.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 

@@ -3,29 +3,20 @@
 // Both open with the store's letterhead and the item's reference number,
 // name the consignor, and close with two signature lines and a form feed.
 //
-// A line is a list of pieces, each printed from its column (the line is
-// padded with blanks up to the column, as TAB does), so the layout reads
-// like the form: {26, company name} is "at column 26 the company name".
+// The lines are printed forms' lines (frame/printed_form.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/output_channel.h"
+#include "frame/printed_form.h"
 #include "records/config.h"
 #include "records/supplier.h"
 
 namespace korvu {
 
 class Frame;
-
-struct FormPiece {
-  int column = 1;
-  std::string text;
-};
-using FormLine = std::vector<FormPiece>;
-using FormLines = std::vector<FormLine>;
 
 namespace consignment_form {
 inline constexpr int kLetterheadCol = 26;
@@ -46,13 +37,5 @@ void addConsignor(FormLines& lines, const SUPREC& consignor);
 void addBlankLines(FormLines& lines, int count);
 // The consignor's and the consignee's signature lines and the form feed.
 void addSignatures(FormLines& lines);
-
-// One line with its line end.
-void printFormLine(OutputChannel& out, const FormLine& line);
-// Prints the form on "LPT" + `printer` + ":" (1 to 4) through the
-// platform's device table, under the frame's trap (a printer fault is
-// retried after a key). The channel closes after the form feed, so the
-// form goes out when it is printed.
-void printForm(Frame& frame, int printer, const FormLines& lines);
 
 }  // namespace korvu

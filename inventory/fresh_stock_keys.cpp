@@ -105,6 +105,12 @@ StockKeyFiles freshStockKeyFiles(long itemCount) {
   return files;
 }
 
+std::string stockKeyTreeOf(const std::vector<std::pair<std::string, long>>& ascending) {
+  AscendingTreeBuilder tree;
+  for (const auto& [key, item] : ascending) tree.insert(key, item);
+  return tree.bytes();
+}
+
 CreatedFiles createStockKeyFiles(const std::filesystem::path& dir) {
   CreatedFiles report;
   if (exists(dir, kStockKeyFile) || exists(dir, kStockKeyTreeFile)) {

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/inventory_files.h"
@@ -24,6 +25,10 @@ struct StockKeyFiles {
   std::string tree;  // KORVUIDX.DTA
 };
 StockKeyFiles freshStockKeyFiles(long itemCount);
+
+// The tree file's bytes for (key, item) pairs in strictly ascending key
+// order, as inserting them one by one (SKXINSERT) builds it.
+std::string stockKeyTreeOf(const std::vector<std::pair<std::string, long>>& ascending);
 
 // In `dir`, when neither "KORVUIDK.DTA" nor "KORVUIDX.DTA" exists (in any
 // letter case), writes both for every item of "KORVUINV.DTA" (its record

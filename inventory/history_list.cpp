@@ -35,14 +35,17 @@ HistoryStamp stampOf(const DateTime& now) {
 
 HistoryList::HistoryList(Frame& frame, float item) : frame_(frame), item_(item) {
   const auto path = frame.platform.data(kPurchaseHistoryFile);
-  frame_.guard([&] { file_.emplace(path, IPHREC::kLength); });
-  if (!file_)
-    throw RunError(rterr::kBadFileNumber, std::string(kPurchaseHistoryFile) + " not open");
+  frame_.guard([&] { own_.emplace(path, IPHREC::kLength, OpenMode::Random, frame.platform.sys); });
+  if (!own_) throw RunError(rterr::kBadFileNumber, std::string(kPurchaseHistoryFile) + " not open");
+  file_ = &*own_;
 }
+
+HistoryList::HistoryList(Frame& frame, float item, RecordFile& file, AtomicChange& change)
+    : frame_(frame), item_(item), file_(&file), change_(&change) {}
 
 long HistoryList::count() const {
   long n = 0;
-  frame_.guard([&] { n = file_->count(); });
+  frame_.guard([&] { n = change_ ? change_->count(*file_) : file_->count(); });
   return n;
 }
 
@@ -51,21 +54,21 @@ IPHREC HistoryList::read(long n) const {
     throw HistoryDamaged(n, "no such entry (the file holds " + number(count()) + ")");
   }
   Bytes bytes;
-  frame_.guard([&] { bytes = file_->read(n); });
+  frame_.guard([&] { bytes = change_ ? change_->read(*file_, n) : file_->read(n); });
   return IPHREC::decode(bytes);
 }
 
 void HistoryList::write(long n, const IPHREC& entry) {
   const Bytes bytes = entry.encode();
-  frame_.guard([&] { file_->write(n, bytes); });
+  frame_.guard([&] { change_ ? change_->write(*file_, n, bytes) : file_->write(n, bytes); });
 }
 
 long HistoryList::append(const IPHREC& entry) {
   const Bytes bytes = entry.encode();
   long n = 0;
   frame_.guard([&] {
-    n = file_->count() + 1;
-    file_->write(n, bytes);
+    n = (change_ ? change_->count(*file_) : file_->count()) + 1;
+    change_ ? change_->write(*file_, n, bytes) : file_->write(n, bytes);
   });
   return n;
 }

@@ -19,6 +19,7 @@
 #include "platform/record_file.h"
 #include "platform/run_error.h"
 #include "records/purchase_history.h"
+#include "rollback/atomic_change.h"
 
 namespace korvu {
 
@@ -55,6 +56,10 @@ class HistoryList {
   // Opens the history file of the frame's data directory (created when it
   // is missing, as random files are) for the entries of `item`.
   HistoryList(Frame& frame, float item);
+  // The entries of `item` in `file` (open on the history file), read and
+  // written through `change`: nothing reaches the file before the caller
+  // commits the change.
+  HistoryList(Frame& frame, float item, RecordFile& file, AtomicChange& change);
 
   float item() const { return item_; }
   long count() const;
@@ -90,7 +95,9 @@ class HistoryList {
 
   Frame& frame_;
   float item_;
-  std::optional<RecordFile> file_;
+  std::optional<RecordFile> own_;
+  RecordFile* file_ = nullptr;
+  AtomicChange* change_ = nullptr;
 };
 
 }  // namespace korvu

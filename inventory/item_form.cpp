@@ -1,4 +1,5 @@
 #include "inventory/item_form.h"
+#include "inventory/item_save.h"
 
 #include <algorithm>
 
@@ -71,16 +72,33 @@ ItemForm::~ItemForm() {
 void ItemForm::openFiles() {
   Platform& p = platform();
   frame_.guard([&] { config_ = readConfig(p.data(kConfigFile), ConfigView::Full); });
+  frame_.guard([&] {
+    inventory_.emplace(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing, p.sys);
+  });
+  rollBackInterruptedSave(frame_, *inventory_);
   frame_.guard(
-      [&] { inventory_.emplace(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing); });
-  frame_.guard([&] { vendors_.emplace(p.data(kVendorFile), SUPREC::kLength); });
-  frame_.guard([&] { consignors_.emplace(p.data(kConsignorFile), SUPREC::kLength); });
-  frame_.guard([&] { clerks_.emplace(p.data(kClerkFile), CLKREC::kLength); });
+      [&] { vendors_.emplace(p.data(kVendorFile), SUPREC::kLength, OpenMode::Random, p.sys); });
+  frame_.guard([&] {
+    consignors_.emplace(p.data(kConsignorFile), SUPREC::kLength, OpenMode::Random, p.sys);
+  });
+  frame_.guard(
+      [&] { clerks_.emplace(p.data(kClerkFile), CLKREC::kLength, OpenMode::Random, p.sys); });
   frame_.messages();
-  frame_.guard([&] { classes_.emplace(p.data(kClassFile), kClassRecordLength); });
-  index_.emplace(p.dataDir, frame_.messages(), frame_.network(), p.screen);
+  frame_.guard(
+      [&] { classes_.emplace(p.data(kClassFile), kClassRecordLength, OpenMode::Random, p.sys); });
+  index_.emplace(p.dataDir, frame_.messages(), frame_.network(), p.screen, p.sys);
+  // A rollback of the index is said on the message line; one before the
+  // form is drawn, once it is.
+  index_->setNotice([this](std::string_view text) {
+    if (drawn_) {
+      textMessage(text);
+    } else {
+      pendingNotice_ = text;
+    }
+  });
   frame_.guard([&] { index_->SKXOPEN(); });
-  frame_.guard([&] { keyFile_.emplace(p.data(kStockKeyFile), kStockKeyLength); });
+  frame_.guard(
+      [&] { keyFile_.emplace(p.data(kStockKeyFile), kStockKeyLength, OpenMode::Random, p.sys); });
 }
 
 // ---------------------------------------------------------------------------
@@ -94,6 +112,11 @@ void ItemForm::start() {
   s.color(15, 0);
   s.locate(25, 2);
   s.print(std::string("SYSXXX:") + frame_.context.stattext);
+  drawn_ = true;
+  if (!pendingNotice_.empty()) {
+    textMessage(pendingNotice_);
+    pendingNotice_.clear();
+  }
   if (vendorFile().count() > 0) {
     state_.supplier = SupplierKind::Vendor;
     state_.vendorNumber = 1;

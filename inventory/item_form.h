@@ -248,6 +248,8 @@ class ItemForm {
   std::optional<RecordFile> classes_;     // 51
   std::optional<StockKeyIndex> index_;    // 101 and 102
   std::optional<RecordFile> keyFile_;     // "KORVUIDK.DTA", read for step 7 of the look-up
+  bool drawn_ = false;                    // the form is on the screen
+  std::string pendingNotice_;             // the index's notice before the form was drawn
   // The cursor cell as the wait showed it.
   bool cursorShown_ = false;
   bool cursorWasBlank_ = false;

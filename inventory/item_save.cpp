@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "frame/frame.h"
@@ -13,8 +15,10 @@
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/field_codec.h"
+#include "records/purchase_history.h"
 #include "records/stock_key.h"
 #include "records/supplier.h"
+#include "rollback/atomic_change.h"
 
 namespace korvu {
 
@@ -34,6 +38,8 @@ constexpr const char* kEntryComplete =
 constexpr const char* kSelectFirst = "Please Select Item Before Saving.";
 constexpr const char* kDuplicateKey = "Duplicate Stock Keys Not Allowed";
 constexpr const char* kNoPrinter = "No Printer: No Receipt";
+// The rollback journal of the item record and its purchase-history entries.
+constexpr const char* kSaveJournal = "KORVUINV.RBK";
 
 // The side panel's lines after a write.
 constexpr int kPanelCol = 55;
@@ -177,8 +183,20 @@ void refuseKey(ItemForm& f) {
   f.moveTo(5, 33, 34);
 }
 
+RecordFile openHistory(Frame& frame) {
+  return RecordFile(frame.platform.data(kPurchaseHistoryFile), IPHREC::kLength, OpenMode::Random,
+                    frame.platform.sys);
+}
+
 // The write under lock 100, from a fresh read of record n. Nothing when a
 // key conflict refused it (nothing is written then).
+//
+// The stock keys change first (one change of the index, whole or not at
+// all), so that a refused key stops the save before anything else is
+// written. The purchase-history entries and the item record then land
+// together through one rollback journal: a save that fails part way leaves
+// no entry that no item points to, and a save cut short is rolled back by
+// the next save, from any station.
 std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
   Frame& frame = f.frame();
   const Screen& s = f.screen();
@@ -188,9 +206,15 @@ std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
   const bool unique = itemKind(n, f.perpetualLimit()) == ItemKind::Unique;
 
   MessageLock lock(frame, mesrec::kUpdateLock);
+  std::optional<RecordFile> history;
+  frame.guard([&] { history = openHistory(frame); });
+  const std::filesystem::path journal = frame.platform.data(kSaveJournal);
+  RecordFile* files[] = {&f.inventoryFile(), &*history};
+  frame.guard([&] { rollBack(journal, files, frame.platform.sys); });
   INVREC r;
   frame.guard([&] { r = INVREC::decode(f.inventoryFile().read(n)); });
-  if (keyTaken(f, n, key)) {
+  if (keyTaken(f, n, key) || !updateStockKeys(f, n, key)) {
+    // The second: another program changed the index without lock 100.
     lock.release();
     refuseKey(f);
     return std::nullopt;
@@ -209,17 +233,23 @@ std::optional<Written> writeRecord(ItemForm& f, long n, bool consignment) {
 
   layFormOver(f, r, consignment);
   r.onHand = onHand;
+  AtomicChange save(journal, f.platform().sys);
   if (std::fabs(change) > kNoChange || r.historyPointer == 0) {
     const HistoryUpdate u =
-        ADDHIST(frame, {change, r.historyPointer, r.supplierNumber, FNSCRNUM(s, 19, 24, 31),
-                        static_cast<float>(n), f.config().costingMethod.value_or(0)});
+        ADDHIST(frame,
+                {change, r.historyPointer, r.supplierNumber, FNSCRNUM(s, 19, 24, 31),
+                 static_cast<float>(n), f.config().costingMethod.value_or(0)},
+                *history, save);
     r.historyPointer = u.historyPointer;
   }
-  frame.guard([&] { f.inventoryFile().write(n, r.encode()); });
-  const bool keyChanged = updateStockKeys(f, n, key);
+  save.write(f.inventoryFile(), n, r.encode());
+  frame.guard([&] {
+    // A try that failed part way is undone before the next.
+    rollBack(journal, files, f.platform().sys);
+    AtomicChange attempt = save;
+    attempt.commit();
+  });
   lock.release();
-  // Only another program changing the index without lock 100 gets here.
-  if (!keyChanged) f.textMessage(kDuplicateKey);
   w.record = r;
   return w;
 }
@@ -302,6 +332,17 @@ void entryComplete(ItemForm& f) {
 }
 
 }  // namespace
+
+void rollBackInterruptedSave(Frame& frame, RecordFile& inventory) {
+  // Looked for first, so that opening the form creates no history file.
+  std::error_code ec;
+  if (!std::filesystem::exists(frame.platform.data(kSaveJournal), ec)) return;
+  MessageLock lock(frame, mesrec::kUpdateLock);
+  std::optional<RecordFile> history;
+  frame.guard([&] { history = openHistory(frame); });
+  RecordFile* files[] = {&inventory, &*history};
+  frame.guard([&] { rollBack(frame.platform.data(kSaveJournal), files, frame.platform.sys); });
+}
 
 std::optional<SaveStop> missingRequiredField(const Screen& s, bool consignment) {
   // Checked from the bottom row up: the last failure found decides.

@@ -31,7 +31,9 @@
 
 namespace korvu {
 
+class Frame;
 class ItemForm;
+class RecordFile;
 class Screen;
 
 // Where a failed check leaves the operator: the message record shown and
@@ -50,5 +52,10 @@ std::optional<SaveStop> missingRequiredField(const Screen& screen, bool consignm
 
 // The save as the form's Enter runs it.
 void saveItem(ItemForm& form);
+
+// Under lock 100: a save another station left cut short (its rollback
+// journal is there) is rolled back, so that no item shows a record whose
+// history entry never landed. Run when the form opens and by every save.
+void rollBackInterruptedSave(Frame& frame, RecordFile& inventory);
 
 }  // namespace korvu

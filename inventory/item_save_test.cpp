@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "frame/error_trap.h"
 #include "frame/message_texts.h"
 #include "inventory/intake_receipt.h"
 #include "inventory/item_form_test_support.h"
@@ -182,7 +186,8 @@ class SaveTest : public FormTest {
   }
 
   HookedKeys keys;
-  Platform station{keys, tp.clock, tp.sound, tp.display, tp.chainer, DeviceTable{}, dir.path()};
+  Platform station{keys,       tp.clock,      tp.sound,   tp.display,
+                   tp.chainer, DeviceTable{}, dir.path(), tp.sys};
 };
 
 // ---------------------------------------------------------------------------
@@ -513,6 +518,135 @@ TEST_F(SaveTest, MissingDefaultKeysAreWrittenUpToTheItem) {
     EXPECT_EQ(storedKey(m), defaultStockKey(m)) << m;
     EXPECT_EQ(keyOwner(defaultStockKey(m)), m);
   }
+}
+
+// ---------------------------------------------------------------------------
+// Faults: the Nth write, flush or lock of the save fails
+//
+// Item 12 gets the key LAMP and two more on hand. For every N the Nth
+// write or flush (ENOSPC after 20 bytes, EIO) or lock (ENOLCK) of the save
+// fails: the program shows the trap's message; the same save made again
+// then lands whole: one history entry, which the item points to (none left
+// behind by the failed try), the key in both key files, every file whole.
+
+struct SaveFault {
+  const char* name;
+  int errnum;
+  std::initializer_list<testing::Call> calls;
+  std::size_t torn;
+};
+
+TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
+  const Snapshot clean = snapshot(dir.path());
+  const SaveFault faults[] = {
+      {"disk full mid-record", ENOSPC, {testing::Call::Write}, 20},
+      {"I/O error on a write or flush", EIO, {testing::Call::Write, testing::Call::Sync}, 0},
+      {"lock table full", ENOLCK, {testing::Call::Lock}, 0},
+  };
+  auto saveScript = [&](HookedKeys& k, const std::function<void()>& beforeYes,
+                        const std::function<void()>& afterYes) {
+    k.type("12").key(key::kTab).type("LAMP").key(key::kTab);
+    for (int i = 0; i < 12; ++i) k.key(key::kTab);
+    k.type("7").key(key::kEnter).then(beforeYes).key('Y').then(afterYes).key(key::kEsc);
+  };
+  for (const SaveFault& f : faults) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
+      for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        if (!clean.contains(e.path().filename().string())) std::filesystem::remove(e.path());
+      }
+      for (const auto& [name, bytes] : clean) {
+        std::ofstream(dir / name, std::ios::binary | std::ios::trunc) << bytes;
+      }
+      tp.sys.disarm();
+      HookedKeys first;
+      Platform one{first,      tp.clock,      tp.sound,   tp.display,
+                   tp.chainer, DeviceTable{}, dir.path(), tp.sys};
+      std::string shown;
+      bool firedInSave = false;
+      saveScript(
+          first, [&] { tp.sys.failAt(n, f.errnum, f.calls, f.torn); },
+          [&] {
+            shown = one.screen.span(25, 2, 60);
+            firedInSave = tp.sys.fired();
+          });
+      const RunOutcome out = runInProcess(one, context, runEditInventory);
+      const bool fired = tp.sys.fired();
+      tp.sys.disarm();
+      if (!firedInSave) {
+        // Past the save's own calls (leaving the program): it landed.
+        EXPECT_EQ(item(12).onHand, 7);
+        EXPECT_EQ(historyCount(), 1);
+        EXPECT_GT(n, 1);
+        if (!fired) break;
+        continue;
+      }
+      const std::string entryComplete =
+          fitField("SYSXXX:Entry Complete. Options: \x11\xC4\xD9=Next  Esc=Exit", 59);
+      if (shown == entryComplete) {
+        // A failed release of a lock (the file's closing releases it): the
+        // save went on and landed.
+        EXPECT_EQ(f.errnum, ENOLCK);
+        EXPECT_EQ(item(12).onHand, 7);
+      } else {
+        const int code =
+            runErrorFromErrno(f.errnum, f.errnum == ENOLCK ? SysOp::Lock : SysOp::Write);
+        EXPECT_EQ(shown, msg(errorClass(code).msgno));
+        EXPECT_TRUE(out.ended);
+      }
+
+      HookedKeys again;
+      Platform two{again,      tp.clock,      tp.sound,   tp.display,
+                   tp.chainer, DeviceTable{}, dir.path(), tp.sys};
+      std::string complete;
+      saveScript(
+          again, [] {}, [&] { complete = two.screen.span(25, 2, 60); });
+      runInProcess(two, context, runEditInventory);
+      EXPECT_EQ(complete, entryComplete);
+      const INVREC r = item(12);
+      EXPECT_EQ(r.onHand, 7);
+      EXPECT_EQ(storedKey(12), fitField("LAMP", 14));
+      EXPECT_EQ(keyOwner("LAMP"), 12);
+      EXPECT_EQ(keyOwner(defaultStockKey(12)), 0);
+      ASSERT_EQ(historyCount(), 1);
+      EXPECT_EQ(r.historyPointer, 1);
+      EXPECT_EQ(history(1).item, 12);
+      EXPECT_EQ(history(1).purchased, 2);
+      for (const auto& [name, length] :
+           std::vector<std::pair<std::string, std::size_t>>{{kInventoryFile, INVREC::kLength},
+                                                            {kPurchaseHistoryFile, IPHREC::kLength},
+                                                            {kStockKeyFile, kStockKeyLength},
+                                                            {kStockKeyTreeFile, 2048}}) {
+        EXPECT_EQ(std::filesystem::file_size(dir / name) % length, 0u) << name;
+      }
+      for (long m = 1; m <= 60; ++m) {
+        if (m != 12) {
+          EXPECT_EQ(keyOwner(defaultStockKey(m)), m) << m;
+        }
+      }
+    }
+  }
+}
+// A station killed in the middle of a key change left the index's journal:
+// the next form to open rolls it back and says so on the message line.
+TEST_F(SaveTest, AnInterruptedKeyChangeIsUndoneWhenTheFormOpensAndSaidOnce) {
+  {
+    testing::FaultSysCalls calls;
+    RecordFile messages(dir / mesrec::kFileName, mesrec::kRecordLength);
+    StockKeyIndex index(dir.path(), messages, true, tp.platform.screen, calls);
+    index.SKXOPEN();
+    calls.killAt(3, {testing::Call::Write});  // the journal and one node landed
+    EXPECT_THROW(index.SKXCHANGE(defaultStockKey(12), "LAMP", 12), testing::Killed);
+  }
+  ASSERT_TRUE(std::filesystem::exists(dir / kStockKeyChangeJournal));
+  std::string first, later;
+  keys.then([&] { first = message(); }).type("12").then([&] { later = message(); });
+  run();
+  EXPECT_EQ(first, text(kStockKeyRolledBack));
+  EXPECT_NE(later, text(kStockKeyRolledBack));
+  EXPECT_FALSE(std::filesystem::exists(dir / kStockKeyChangeJournal));
+  EXPECT_EQ(keyOwner(defaultStockKey(12)), 12);
+  EXPECT_EQ(keyOwner("LAMP"), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -85,7 +85,7 @@ ScaleReading READSCALE(Frame& frame, const SerialPorts& ports) {
   }
   std::string deviceText;
   frame.guard([&] {
-    TextFile file(path, TextMode::Input);
+    TextFile file(path, TextMode::Input, frame.platform.sys);
     deviceText = file.readLine().value_or("");
   });
   const std::string name = deviceName(deviceText);

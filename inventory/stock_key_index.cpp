@@ -1,9 +1,15 @@
 #include "inventory/stock_key_index.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "frame/message_file.h"
+#include "inventory/fresh_stock_keys.h"
 #include "platform/data_path.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
@@ -44,7 +50,8 @@ struct StockKeyIndex::Path {
 };
 
 // SKXLOCK ... SKXUNLOCK around one operation. Only the outermost operation
-// takes the lock; those it calls run inside it.
+// takes the lock; those it calls run inside it. Under a freshly taken lock
+// an interrupted change is rolled back before anything else.
 class StockKeyIndex::OperationLock {
  public:
   explicit OperationLock(StockKeyIndex& index) : index_(index), outermost_(!index.lockHeld_) {
@@ -52,6 +59,12 @@ class StockKeyIndex::OperationLock {
     if (!outermost_) return;
     lock_.emplace(index.messages_, mesrec::kIndexLock, index.network_);
     index.lockHeld_ = true;
+    try {
+      index.recover();
+    } catch (...) {
+      index.lockHeld_ = false;
+      throw;
+    }
   }
   ~OperationLock() {
     if (outermost_) index_.lockHeld_ = false;
@@ -63,6 +76,32 @@ class StockKeyIndex::OperationLock {
   StockKeyIndex& index_;
   bool outermost_;
   std::optional<RecordLock> lock_;
+};
+
+// One change of the tree and the key file, from the outermost changing
+// operation's start to commit(); left without commit() (an error), it is
+// dropped and the node count taken again.
+class StockKeyIndex::ChangeScope {
+ public:
+  explicit ChangeScope(StockKeyIndex& index) : index_(index), outermost_(!index.change_) {
+    if (outermost_) index.change_.emplace(index.journal(kStockKeyChangeJournal), index.sys_);
+  }
+  ~ChangeScope() {
+    if (!outermost_ || !index_.change_) return;
+    index_.change_.reset();
+    index_.nodeCount_ = 0;
+  }
+  ChangeScope(const ChangeScope&) = delete;
+  ChangeScope& operator=(const ChangeScope&) = delete;
+  void commit() {
+    if (!outermost_) return;
+    index_.change_->commit();
+    index_.change_.reset();
+  }
+
+ private:
+  StockKeyIndex& index_;
+  bool outermost_;
 };
 
 StockKeyIndex::StockKeyIndex(std::filesystem::path dataDir, RecordFile& messages, bool network,
@@ -112,7 +151,9 @@ void StockKeyIndex::SKXOPEN() {
     // Counted under the lock: another station may have built it meanwhile.
     nodeCount_ = tree_->count();
     if (nodeCount_ == 0) {
+      ChangeScope change(*this);
       writeNewShape();
+      change.commit();
     } else {
       lost = !readNode(1, '1', 0).used(1);
     }
@@ -140,7 +181,82 @@ void StockKeyIndex::SKXBUILD() {
   if (ec) throwSysError(ec.value(), SysOp::Write, path.string());
   tree_.emplace(path, IDXNODE::kLength, OpenMode::Random, sys_);  // nothing read before kept
   nodeCount_ = 0;
+  ChangeScope change(*this);
   writeNewShape();
+  change.commit();
+}
+
+void StockKeyIndex::rebuildFromKeyFile() {
+  OperationLock lock(*this);
+  rebuild();
+}
+
+// The whole tree, computed from the key file and written over the tree's
+// first records in one change of its own; records past the new tree are
+// then cut off (were that cut lost, they would only be nodes nobody points
+// to).
+void StockKeyIndex::rebuild() {
+  std::vector<std::pair<std::string, long>> entries;
+  const long count = keys_->count();
+  for (long m = 1; m <= count; ++m) {
+    const std::string key = field::text(keys_->read(m), 0, kStockKeyLength);
+    if (!field::isBlank(key)) entries.emplace_back(stockKeyText(key), m);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  entries.erase(std::unique(entries.begin(), entries.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                entries.end());
+  const std::string bytes = stockKeyTreeOf(entries);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const long records = static_cast<long>(bytes.size() / IDXNODE::kLength);
+  AtomicChange change(journal(kStockKeyRebuildJournal), sys_);
+  for (long r = 1; r <= records; ++r) {
+    change.write(
+        *tree_, r,
+        std::span<const std::uint8_t>(data + (r - 1) * IDXNODE::kLength, IDXNODE::kLength));
+  }
+  nodeCount_ = 0;
+  change.commit();
+  tree_->truncate(records);
+}
+
+std::filesystem::path StockKeyIndex::journal(const char* name) const {
+  return tree_->path().parent_path() / name;
+}
+
+// Both journals, the change's first. A rebuild journal means a rebuild was
+// cut short: whatever rolling it back gave, the rebuild runs again.
+void StockKeyIndex::recover() {
+  RecordFile* files[] = {&*keys_, &*tree_};
+  const Recovery change = rollBack(journal(kStockKeyChangeJournal), files, sys_);
+  const Recovery rebuilt = rollBack(journal(kStockKeyRebuildJournal), files, sys_);
+  if (change == Recovery::NoJournal && rebuilt == Recovery::NoJournal) return;
+  nodeCount_ = 0;
+  if (change == Recovery::Diverged || rebuilt != Recovery::NoJournal) {
+    rebuild();
+    notify(kStockKeyRebuilt);
+  } else {
+    notify(kStockKeyRolledBack);
+  }
+}
+
+void StockKeyIndex::notify(std::string_view text) {
+  if (notice_) {
+    notice_(text);
+    return;
+  }
+  const int fg = screen_.foreground();
+  const int bg = screen_.background();
+  const int row = screen_.row();
+  const int col = screen_.col();
+  screen_.locate(25, 2);
+  screen_.color(15, 0);
+  std::string line(text.substr(0, 50));
+  line.resize(50, ' ');
+  screen_.print(line);
+  screen_.color(fg, bg);
+  screen_.locate(row, col);
 }
 
 void StockKeyIndex::SKXLOST() {
@@ -163,7 +279,7 @@ void StockKeyIndex::requireOpen() const {
 // last seen (the file only grows between rebuilds, and every operation
 // starts from a freshly read root), and before every append.
 bool StockKeyIndex::knownNode(long record) {
-  if (record > nodeCount_) nodeCount_ = tree_->count();
+  if (record > nodeCount_) nodeCount_ = treeCount();
   return record >= 1 && record <= nodeCount_;
 }
 
@@ -173,7 +289,11 @@ IDXNODE StockKeyIndex::readNode(long record, char level, long from) {
             " of " + std::to_string(nodeCount_));
   }
   IDXNODE node;
-  tree_->read(record, node.raw);
+  if (change_) {
+    node = IDXNODE::decode(change_->read(*tree_, record));
+  } else {
+    tree_->read(record, node.raw);
+  }
   ++nodeReads_;
   if (node.level() != level) {
     damaged("record " + std::to_string(record) + " should be a level " + level +
@@ -182,9 +302,22 @@ IDXNODE StockKeyIndex::readNode(long record, char level, long from) {
   return node;
 }
 
+// Every write goes into the change of the operation running.
 void StockKeyIndex::writeNode(long record, const IDXNODE& node) {
-  tree_->write(record, node.encode());
+  if (!change_) throw std::logic_error("a stock-key node written outside a change");
+  change_->write(*tree_, record, node.encode());
   if (record > nodeCount_) nodeCount_ = record;
+}
+
+void StockKeyIndex::writeKey(long itemNumber, const std::string& key) {
+  if (!change_) throw std::logic_error("a stock-key record written outside a change");
+  change_->write(
+      *keys_, itemNumber,
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(key.data()), key.size()));
+}
+
+long StockKeyIndex::treeCount() {
+  return change_ ? change_->count(*tree_) : tree_->count();
 }
 
 void StockKeyIndex::writeNewShape() {
@@ -546,7 +679,7 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
       throw RunError(rterr::kDiskFull, std::string(kStockKeyTreeFile) +
                                            ": the root holds 100 level-2 nodes; no key was added");
     }
-    nodeCount_ = tree_->count();  // appended after what every station wrote
+    nodeCount_ = treeCount();  // appended after what every station wrote
     newLeafRecord = nodeCount_ + 1;
     newLeaf = path.leaf.splitUpper();
     const std::string leafSeparator(newLeaf->key(1));
@@ -586,7 +719,7 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
   if (rootChanged) writeNode(1, path.root);
   if (node2Changed) writeNode(path.node2Record, path.node2);
   writeNode(path.leafRecord, path.leaf);
-  keys_->write(itemNumber, key);
+  writeKey(itemNumber, key);
 
   p1_ = path.p1;
   p2_ = inNewLeaf ? p2 + 1 : p2;
@@ -600,10 +733,12 @@ void StockKeyIndex::insertKey(const std::string& key, long itemNumber) {
   anchor_ = key;
 }
 
-void StockKeyIndex::deleteKey(const std::string& key) {
+// `onlyItem` (when not 0): the key goes only when it leads to that item.
+void StockKeyIndex::deleteKey(const std::string& key, long onlyItem) {
   Path path;
   const bool any = descend(key, path);
-  if (!any || path.p3 == 0 || !keyEqual(path.leaf.key(path.p3), key)) {
+  if (!any || path.p3 == 0 || !keyEqual(path.leaf.key(path.p3), key) ||
+      (onlyItem != 0 && path.leaf.pointer(path.p3) != onlyItem)) {
     if (any) {
       path.p3 == 0 ? restBetween(path, key) : restOn(path);
       found_ = false;
@@ -640,12 +775,16 @@ void StockKeyIndex::deleteKey(const std::string& key) {
 
 void StockKeyIndex::SKXINSERT(std::string_view key, long itemNumber) {
   OperationLock lock(*this);
+  ChangeScope change(*this);
   insertKey(keyFor(key, itemNumber), itemNumber);
+  change.commit();
 }
 
 void StockKeyIndex::SKXDELETE(std::string_view key) {
   OperationLock lock(*this);
+  ChangeScope change(*this);
   deleteKey(stockKeyText(key));
+  change.commit();
 }
 
 void StockKeyIndex::SKXCHANGE(std::string_view oldKey, std::string_view newKey, long itemNumber) {
@@ -656,13 +795,22 @@ void StockKeyIndex::SKXCHANGE(std::string_view oldKey, std::string_view newKey, 
     result_ = 0;
     return;
   }
+  ChangeScope change(*this);
   // The new key first: a duplicate then changes nothing, and the item
   // never stands without a key in the tree.
   insertKey(to, itemNumber);
-  if (result_ == -1) return;
-  deleteKey(from);
+  if (result_ == -1) {
+    if (item_ != itemNumber) return;  // another item's key
+    // This item's already: the change counts as done.
+    --duplicates_;
+    if (field::text(change_->read(*keys_, itemNumber), 0, kStockKeyLength) != to) {
+      writeKey(itemNumber, to);
+    }
+  }
+  deleteKey(from, itemNumber);
   result_ = 0;
   seekKey(to);
+  change.commit();
 }
 
 }  // namespace korvu

@@ -34,6 +34,17 @@
 // cursor rests on, descending afresh, so they stay right when another
 // station changed the tree in between.
 //
+// Changes land whole. Every operation that changes the tree writes its
+// nodes and the key-file record through one AtomicChange: a rollback
+// journal beside the tree ("KORVUIDX.RBK") holds what they held before and
+// is removed after the last write. Whoever takes the lock next (any
+// operation, any station) finds a journal left by an interrupted change
+// and rolls it back before anything else, and says so once (notice). A
+// node another program (the point of sale) changed after the interruption
+// cannot be rolled back: the tree is then rebuilt from "KORVUIDK.DTA"
+// (through its own journal "KORVUIDX.RBR", so that an interrupted rebuild
+// is simply run again) and the notice says so.
+//
 // Locks. Every operation that reads or changes the tree holds lock record
 // 102 of the message file from its start to its end when the network flag
 // is set; an operation made of others locks once. A lock held by another
@@ -43,6 +54,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,12 +62,19 @@
 #include "inventory/stock_key_node.h"
 #include "platform/record_file.h"
 #include "platform/sys_calls.h"
+#include "rollback/atomic_change.h"
 
 namespace korvu {
 
 class Screen;
 
 inline constexpr const char* kStockKeyTreeFile = "KORVUIDX.DTA";
+// The journals beside the tree: of a change, and of a rebuild.
+inline constexpr const char* kStockKeyChangeJournal = "KORVUIDX.RBK";
+inline constexpr const char* kStockKeyRebuildJournal = "KORVUIDX.RBR";
+// The notices after a recovery.
+inline constexpr const char* kStockKeyRolledBack = "Interrupted Stock Key Change Undone.";
+inline constexpr const char* kStockKeyRebuilt = "Stock Key Index Rebuilt From Key File.";
 
 class StockKeyIndex {
  public:
@@ -79,6 +98,13 @@ class StockKeyIndex {
   // Rewrites the tree file as the new-index shape (in place, so other
   // stations' open channels see it).
   void SKXBUILD();
+  // SKXBUILD, then every key of "KORVUIDK.DTA" (records 1 to its count,
+  // blank records left out; of two items with one key the lower number
+  // keeps it), in one change.
+  void rebuildFromKeyFile();
+  // Where the notice of a recovery goes (default: row 25 from column 2 in
+  // colour 15 on 0, as the message line).
+  void setNotice(std::function<void(std::string_view)> notice) { notice_ = std::move(notice); }
 
   // Descends to the leaf entry for `key`: the last key at or below it.
   // found() only on an exact match.
@@ -106,8 +132,11 @@ class StockKeyIndex {
   // when the key is not present.
   void SKXDELETE(std::string_view key);
   // Gives item `itemNumber` the key `newKey` in place of `oldKey` (blank
-  // keys: the item's default key). The new key goes in first; when it is
-  // already present the result is -1 and nothing changes.
+  // keys: the item's default key). The new key goes in first; when another
+  // item holds it the result is -1 and nothing changes. A new key that
+  // already leads to this item (a change cut short before it was made
+  // atomic, or a key file that was missing) counts as done: the key record
+  // is brought in line. The old key goes only where it leads to this item.
   void SKXCHANGE(std::string_view oldKey, std::string_view newKey, long itemNumber);
 
   // "SYSERR:Warning, Run Diagnostic #6 Immediately." at row 25, column 1,
@@ -134,9 +163,16 @@ class StockKeyIndex {
   enum class Place { BeforeFirst, OnKey, BetweenKeys, AfterLast };
   struct Path;
   class OperationLock;
+  class ChangeScope;
 
   void SKXFILES();
   void requireOpen() const;
+  void recover();
+  void rebuild();
+  void notify(std::string_view text);
+  std::filesystem::path journal(const char* name) const;
+  long treeCount();
+  void writeKey(long itemNumber, const std::string& key);
   IDXNODE readNode(long record, char level, long from);
   void writeNode(long record, const IDXNODE& node);
   void writeNewShape();
@@ -155,7 +191,7 @@ class StockKeyIndex {
   void findKey(const std::string& key);
   void next();
   void insertKey(const std::string& key, long itemNumber);
-  void deleteKey(const std::string& key);
+  void deleteKey(const std::string& key, long onlyItem = 0);
   std::string keyFor(std::string_view key, long itemNumber) const;
 
   std::filesystem::path dataDir_;
@@ -163,9 +199,11 @@ class StockKeyIndex {
   bool network_;
   Screen& screen_;
   SysCalls& sys_;
-  std::optional<RecordFile> keys_;  // KORVUIDK.DTA
-  std::optional<RecordFile> tree_;  // KORVUIDX.DTA
-  long nodeCount_ = 0;              // tree records as last counted (knownNode)
+  std::optional<RecordFile> keys_;      // KORVUIDK.DTA
+  std::optional<RecordFile> tree_;      // KORVUIDX.DTA
+  long nodeCount_ = 0;                  // tree records as last counted (knownNode)
+  std::optional<AtomicChange> change_;  // the change of the operation running
+  std::function<void(std::string_view)> notice_;
 
   std::string key_;
   long item_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -17,7 +18,10 @@
 #include "platform/run_error.h"
 #include "platform/screen.h"
 #include "platform/sys_calls.h"
+#include "records/field_codec.h"
 #include "records/stock_key.h"
+#include "testing/fault_sys_calls.h"
+#include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -407,6 +411,26 @@ TEST_F(StockKeyIndexTest, ChangeToAKeyInUseIsReportedAndChangesNothing) {
   expectFound(key(3), 4);
 }
 
+// A change whose new key is in the tree for this same item already (a save
+// cut short, a key file that was missing) counts as done: the old key goes,
+// the key record follows. An old key leading to another item stays.
+TEST_F(StockKeyIndexTest, ChangeToAKeyThisItemHoldsAlreadyCountsAsDone) {
+  insertRange(0, 10);
+  insert(key(500), 3);  // item 3 has K0002 and K0500
+  index.SKXCHANGE(key(2), key(500), 3);
+  EXPECT_EQ(index.result(), 0);
+  EXPECT_EQ(index.duplicates(), 0);
+  expectFound(key(500), 3);
+  index.SKXSEEK(key(2));
+  EXPECT_FALSE(index.found());
+  EXPECT_EQ(field::text(RecordFile(idk(), kStockKeyLength).read(3), 0, 14), key(500));
+
+  index.SKXCHANGE(key(4), key(500), 3);  // K0004 is item 5's
+  EXPECT_EQ(index.result(), 0);
+  expectFound(key(4), 5);
+  expectSound();
+}
+
 TEST_F(StockKeyIndexTest, DeleteOfAMissingKeyIsReported) {
   insertRange(0, 3);
   index.SKXDELETE(key(9));
@@ -584,14 +608,14 @@ class FailingCalls : public SysCalls {
   int expectedCode() const { return expected_; }
   void disarm() { failAt_ = 0; }
 
-  ssize_t pread(int fd, void* buf, std::size_t count, off_t offset) override {
+  long pread(int fd, void* buf, std::size_t count, std::int64_t offset) override {
     if (hit(rterr::kDeviceIo)) {
       errno = EIO;
       return -1;
     }
     return SysCalls::pread(fd, buf, count, offset);
   }
-  ssize_t pwrite(int fd, const void* buf, std::size_t count, off_t offset) override {
+  long pwrite(int fd, const void* buf, std::size_t count, std::int64_t offset) override {
     if (hit(rterr::kDiskFull)) {
       SysCalls::pwrite(fd, buf, std::min<std::size_t>(count, 20), offset);
       errno = ENOSPC;
@@ -666,6 +690,210 @@ TEST_F(StockKeyIndexTest, FaultInjectionDuringAChangeThatSplits) {
     index.SKXSEEK(key(500));
     EXPECT_TRUE(oldKey || index.found());
     index.SKXCLOSE();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Interrupted changes: rolled back by whoever takes the lock next
+//
+// Item 1 changes its key K0000 for K0500 in a full leaf of 100 keys: the
+// change writes a new leaf, the level-2 node, the old leaf and the key
+// record (and, before the journal existed, left 50 keys in both leaves or an
+// orphan key when cut short). For every N the Nth write or flush fails or
+// the station dies there; then the tree is checked from the files.
+
+class InterruptedChangeTest : public StockKeyIndexTest {
+ protected:
+  void SetUp() override {
+    StockKeyIndexTest::SetUp();
+    insertRange(0, 99);
+    index.SKXCLOSE();
+    tree = fileText(idx());
+    keyFile = fileText(idk());
+  }
+  void restoreFiles() {
+    std::ofstream(idx(), std::ios::binary | std::ios::trunc) << tree;
+    std::ofstream(idk(), std::ios::binary | std::ios::trunc) << keyFile;
+    std::filesystem::remove(dir / kStockKeyChangeJournal);
+    std::filesystem::remove(dir / kStockKeyRebuildJournal);
+  }
+  // A journal with something in it (a kill at its own write leaves it empty).
+  bool journalLeft() const {
+    std::error_code ec;
+    return std::filesystem::file_size(dir / kStockKeyChangeJournal, ec) > 0 && !ec;
+  }
+
+  std::vector<std::string> walk(StockKeyIndex& station, bool forward) {
+    std::vector<std::string> keys;
+    if (forward) {
+      station.SKXFIRST();
+    } else {
+      station.SKXLAST();
+      station.SKXPREV();
+    }
+    for (int guard = 0; station.item() != 0 && guard < 1000; ++guard) {
+      keys.push_back(station.key());
+      forward ? station.SKXNEXT() : station.SKXPREV();
+    }
+    if (!forward) std::reverse(keys.begin(), keys.end());
+    return keys;
+  }
+
+  // The four checks: the leaves strictly ascending (and within their
+  // separators), a forward and a backward walk giving the same keys, the
+  // tree's keys equal to the key file's; then the same change made again
+  // succeeds, and the checks hold after it.
+  void expectSoundAndChangeable(StockKeyIndex& station) {
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round == 0 ? "after the recovery" : "after the change made again");
+      const TreeCheck t = checkTree(dir.path());
+      EXPECT_EQ(t.problem, "");
+      std::vector<std::string> leafKeys;
+      std::set<std::pair<std::string, long>> treePairs;
+      for (const auto& [k, item] : t.entries) {
+        leafKeys.push_back(k);
+        treePairs.insert({k, item});
+      }
+      EXPECT_EQ(walk(station, true), leafKeys);
+      EXPECT_EQ(walk(station, false), leafKeys);
+      std::set<std::pair<std::string, long>> filePairs;
+      const RecordFile keys(idk(), kStockKeyLength);
+      for (long m = 1; m <= keys.count(); ++m) {
+        filePairs.insert({field::text(keys.read(m), 0, kStockKeyLength), m});
+      }
+      EXPECT_EQ(treePairs, filePairs);
+      EXPECT_EQ(treePairs.size(), 100u);
+      if (round == 1) break;
+      station.SKXCHANGE(key(0), key(500), 1);
+      EXPECT_EQ(station.result(), 0);
+      station.SKXSEEK(key(500));
+      EXPECT_TRUE(station.found());
+      EXPECT_EQ(station.item(), 1);
+      station.SKXSEEK(key(0));
+      EXPECT_FALSE(station.found());
+    }
+  }
+
+  std::string tree, keyFile;
+  std::vector<std::string> notices;
+};
+
+TEST_F(InterruptedChangeTest, AFailedWriteOrFlushIsUndoneAndTheChangeMadeAgain) {
+  struct Fault {
+    const char* name;
+    int errnum;
+    std::size_t torn;
+    int code;
+  };
+  for (const Fault& f : {Fault{"disk full mid-record", ENOSPC, 20, rterr::kDiskFull},
+                         Fault{"I/O error", EIO, 0, rterr::kDeviceIo}}) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at write or flush " + std::to_string(n));
+      restoreFiles();
+      testing::FaultSysCalls calls;
+      StockKeyIndex station(dir.path(), messages, true, screen, calls);
+      notices.clear();
+      station.setNotice([&](std::string_view t) { notices.emplace_back(t); });
+      station.SKXOPEN();
+      calls.failAt(n, f.errnum, {testing::Call::Write, testing::Call::Sync}, f.torn);
+      const int code = testing::errorOf([&] { station.SKXCHANGE(key(0), key(500), 1); });
+      EXPECT_FALSE(messages.holds(mesrec::kIndexLock));
+      if (!calls.fired()) {
+        EXPECT_EQ(code, 0);
+        EXPECT_GT(n, 6);  // the journal, four records, the flushes
+        break;
+      }
+      EXPECT_EQ(code, f.code);
+      const bool left = journalLeft();
+      calls.disarm();
+      // The trap's retry: the same station takes the lock again.
+      station.SKXSEEK(key(1));
+      EXPECT_EQ(notices,
+                left ? std::vector<std::string>{kStockKeyRolledBack} : std::vector<std::string>{});
+      expectSoundAndChangeable(station);
+      EXPECT_LE(notices.size(), 1u);  // said once
+    }
+  }
+}
+
+TEST_F(InterruptedChangeTest, AStationKilledAtAnyWriteIsRolledBackByTheNext) {
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("killed at write or flush " + std::to_string(n));
+    restoreFiles();
+    bool killed = false;
+    {
+      testing::FaultSysCalls calls;
+      RecordFile ownMessages(dir / "KORVUMES.DTA", 50);
+      StockKeyIndex station(dir.path(), ownMessages, true, screen, calls);
+      station.SKXOPEN();
+      calls.killAt(n, {testing::Call::Write, testing::Call::Sync, testing::Call::Unlink});
+      try {
+        station.SKXCHANGE(key(0), key(500), 1);
+      } catch (const testing::Killed&) {
+        killed = true;
+      }
+    }
+    if (!killed) break;
+    const bool left = journalLeft();
+    StockKeyIndex next(dir.path(), messages, true, screen);
+    notices.clear();
+    next.setNotice([&](std::string_view t) { notices.emplace_back(t); });
+    next.SKXOPEN();
+    EXPECT_FALSE(journalLeft());
+    EXPECT_EQ(notices,
+              left ? std::vector<std::string>{kStockKeyRolledBack} : std::vector<std::string>{});
+    expectSoundAndChangeable(next);
+    EXPECT_LE(notices.size(), 1u);
+  }
+}
+
+// The point of sale changed a node the interrupted change had written: that
+// node cannot go back, so the tree is rebuilt from the key file.
+TEST_F(InterruptedChangeTest, ANodeChangedSinceTheInterruptionRebuildsTheTree) {
+  {
+    testing::FaultSysCalls calls;
+    RecordFile ownMessages(dir / "KORVUMES.DTA", 50);
+    StockKeyIndex station(dir.path(), ownMessages, true, screen, calls);
+    station.SKXOPEN();
+    calls.killAt(4, {testing::Call::Write});  // the journal, the new leaf, the level-2 node
+    EXPECT_THROW(station.SKXCHANGE(key(0), key(500), 1), testing::Killed);
+  }
+  {
+    RecordFile file(idx(), 2048);
+    Bytes node2 = file.read(2);
+    node2[20] = 'P';  // a blank of the header: what the change wrote is gone
+    file.write(2, node2);
+  }
+  StockKeyIndex next(dir.path(), messages, true, screen);
+  next.SKXOPEN();
+  std::string line = kStockKeyRebuilt;
+  line.resize(50, ' ');
+  EXPECT_EQ(screen.span(25, 2, 51), line);
+  expectSoundAndChangeable(next);
+}
+
+TEST_F(InterruptedChangeTest, ARebuildCutShortRunsAgain) {
+  for (long n = 1;; ++n) {
+    SCOPED_TRACE("rebuild killed at write or flush " + std::to_string(n));
+    restoreFiles();
+    bool killed = false;
+    {
+      testing::FaultSysCalls calls;
+      RecordFile ownMessages(dir / "KORVUMES.DTA", 50);
+      StockKeyIndex station(dir.path(), ownMessages, true, screen, calls);
+      station.SKXOPEN();
+      calls.killAt(n, {testing::Call::Write, testing::Call::Sync, testing::Call::Truncate,
+                       testing::Call::Unlink});
+      try {
+        station.rebuildFromKeyFile();
+      } catch (const testing::Killed&) {
+        killed = true;
+      }
+    }
+    StockKeyIndex next(dir.path(), messages, true, screen);
+    next.SKXOPEN();
+    expectSoundAndChangeable(next);
+    if (!killed) break;
   }
 }
 

@@ -89,15 +89,17 @@ class ItemDeleteProgram {
 
   void openFiles() {
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
-    frame_.guard(
-        [&] { items_.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Existing); });
-    frame_.guard(
-        [&] { consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength, OpenMode::Random); });
+    frame_.guard([&] {
+      items_.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Existing, p_.sys);
+    });
+    frame_.guard([&] {
+      consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength, OpenMode::Random, p_.sys);
+    });
     // The stock keys are only shown. A store that never gave an item a key
     // has no key file yet: every item then shows the default (blank) key.
     frame_.guard([&] {
       try {
-        stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength, OpenMode::ReadOnly);
+        stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength, OpenMode::ReadOnly, p_.sys);
       } catch (const RunError& e) {
         if (e.code() != rterr::kFileNotFound) throw;
       }

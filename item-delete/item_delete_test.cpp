@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
+#include "frame/error_trap.h"
+#include "frame/message_texts.h"
 #include "item-delete/item_delete_test_support.h"
 #include "platform/keys.h"
 #include "platform/mbf.h"
@@ -439,6 +442,65 @@ TEST(ItemDelete, MidnightShowsTheNewDate) {
   EXPECT_EQ(run.span(3, 15, 26), "Jan 16, 1991") << run.dump();
   EXPECT_EQ(run.span(3, 3, 11), "Wednesday");
   EXPECT_EQ(run.span(20, 39, 43), "1    ");
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+// For every N the Nth write (ENOSPC, EIO) or lock (ENOLCK) of a delete
+// fails: the program shows the trap's message, the item record is either
+// as it was or wholly deleted, every file holds whole records, and the
+// delete made again lands.
+TEST(ItemDeleteFaults, EveryFailingCallShowsTheTrapAndLeavesTheRecordWhole) {
+  struct Fault {
+    const char* name;
+    int errnum;
+    Call call;
+    int code;
+  };
+  const Fault faults[] = {
+      {"disk full", ENOSPC, Call::Write, rterr::kDiskFull},
+      {"I/O error", EIO, Call::Write, rterr::kDeviceIo},
+      {"lock table full", ENOLCK, Call::Lock, rterr::kTooManyFiles},
+  };
+  for (const Fault& f : faults) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
+      DeleteRun run;
+      run.putItem(kUniqueItem, uniqueItem());
+      const auto original = run.itemBytes(kUniqueItem);
+      run.keys.at(1, [&] { run.tp.sys.failAt(n, f.errnum, {f.call}); });
+      run.script().type("1500").key(kEnter).key('Y');
+      run.run();
+      const bool fired = run.tp.sys.fired();
+      run.tp.sys.disarm();
+      const auto after = run.itemBytes(kUniqueItem);
+      const INVREC r = INVREC::decode(after);
+      const bool deleted = r.status == kStatusDeleted && r.onHand == 0;
+      EXPECT_TRUE(after == original || deleted);
+      EXPECT_EQ(std::filesystem::file_size(run.file(kInventoryFile)) % INVREC::kLength, 0u);
+      if (!fired) {
+        EXPECT_TRUE(deleted);
+        EXPECT_GT(n, 1);
+        break;
+      }
+      if (!deleted) {
+        std::string expected(messageText(errorClass(f.code).msgno));
+        expected.resize(50, ' ');
+        EXPECT_EQ(run.span(25, 2, 51), expected) << run.dump();
+        DeleteRun again;
+        std::filesystem::copy_file(run.file(kInventoryFile), again.file(kInventoryFile),
+                                   std::filesystem::copy_options::overwrite_existing);
+        again.script().type("1500").key(kEnter).key('Y');
+        again.run();
+        EXPECT_EQ(again.item(kUniqueItem).status, kStatusDeleted);
+        EXPECT_EQ(again.message(), "SYS172:Item Has Been Deleted");
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -21,40 +21,11 @@
 #include "records/stock_key.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
+#include "testing/keys_with_actions.h"
+#include "testing/line_diff.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
-
-// The scripted keys with actions run between them: an action registered
-// for `keysLeft` runs the first time the program asks for a key while the
-// script holds exactly that many steps, that is, while the program waits
-// for the key that follows. It stands for another station at work.
-class KeysWithActions : public KeySource {
- public:
-  explicit KeysWithActions(ScriptedKeys& keys) : keys_(keys) {}
-  void at(std::size_t keysLeft, std::function<void()> action) {
-    actions_.push_back({keysLeft, std::move(action), false});
-  }
-  std::optional<int> poll() override {
-    for (Action& a : actions_) {
-      if (!a.done && keys_.remaining() == a.keysLeft) {
-        a.done = true;
-        a.run();
-      }
-    }
-    return keys_.poll();
-  }
-  bool exhausted() const override { return keys_.exhausted(); }
-
- private:
-  struct Action {
-    std::size_t keysLeft;
-    std::function<void()> run;
-    bool done;
-  };
-  ScriptedKeys& keys_;
-  std::vector<Action> actions_;
-};
 
 // Item numbers of the fixture: the installation's perpetual limit is 1000.
 inline constexpr long kPerpetualItem = 500;
@@ -95,8 +66,8 @@ struct DeleteRun {
   TestPlatform tp{dir.path()};
   KeysWithActions keys{tp.keys};
   // The test platform's parts, with keys that can run actions.
-  Platform platform{keys,      tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
-                    dir.path()};
+  Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
+                    dir.path(), tp.sys};
   Context context = deleteContext();
 
   std::filesystem::path file(std::string_view name) const { return dir.path() / name; }
@@ -168,43 +139,5 @@ struct DeleteRun {
     return m;
   }
 };
-
-// A line-by-line comparison of two printed texts (lines end in CR LF),
-// empty when they are equal. Each differing line is shown as "-expected"
-// and "+actual" with a "|" after its last character, so trailing blanks
-// and control characters are visible.
-inline std::string lineDiff(const std::string& expected, const std::string& actual) {
-  auto split = [](const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2) {
-      lines.push_back(text.substr(start, pos - start));
-    }
-    if (start < text.size()) lines.push_back(text.substr(start) + "  <no line end>");
-    return lines;
-  };
-  auto visible = [](const std::string& line) {
-    std::string out;
-    for (unsigned char c : line) {
-      if (c < 32) {
-        out += "<" + std::to_string(c) + ">";
-      } else {
-        out.push_back(static_cast<char>(c));
-      }
-    }
-    return out + "|";
-  };
-  const std::vector<std::string> e = split(expected), a = split(actual);
-  std::ostringstream diff;
-  for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
-    const std::string* el = i < e.size() ? &e[i] : nullptr;
-    const std::string* al = i < a.size() ? &a[i] : nullptr;
-    if (el && al && *el == *al) continue;
-    diff << "line " << i + 1 << ":\n";
-    if (el) diff << "  -" << visible(*el) << "\n";
-    if (al) diff << "  +" << visible(*al) << "\n";
-  }
-  return diff.str();
-}
 
 }  // namespace korvu::testing

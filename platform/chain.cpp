@@ -52,6 +52,11 @@ std::optional<std::vector<std::uint8_t>> takeHandedContext() {
   // Only a memory file answers F_GET_SEALS; any other descriptor the number
   // names is not ours to read or close.
   if (::fcntl(*fd, F_GET_SEALS) < 0) return std::nullopt;
+  // Files of a memory file system answer it too: the name tells them apart.
+  std::error_code ec;
+  const std::string name =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(*fd), ec).string();
+  if (!ec && name.rfind("/memfd:", 0) != 0) return std::nullopt;
   struct stat st {};
   std::optional<std::vector<std::uint8_t>> block;
   if (::fstat(*fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= kMaxBlock) {

@@ -5,14 +5,16 @@
 namespace korvu {
 
 Platform::Platform(KeySource& keys, Clock& clock_, Sound& sound_, Display& display_,
-                   Chainer& chainer_, DeviceTable devices_, std::filesystem::path dataDir_)
+                   Chainer& chainer_, DeviceTable devices_, std::filesystem::path dataDir_,
+                   SysCalls& sys_)
     : clock(clock_),
       sound(sound_),
       display(display_),
       keyboard(keys, clock_),
       chainer(chainer_),
       devices(std::move(devices_)),
-      dataDir(std::move(dataDir_)) {
+      dataDir(std::move(dataDir_)),
+      sys(sys_) {
   keyboard.setRefresh([this] { refresh(); });
   display.follow(&screen);
 }

@@ -12,13 +12,15 @@
 #include "platform/output_channel.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/sys_calls.h"
 
 namespace korvu {
 
 class Platform {
  public:
   Platform(KeySource& keys, Clock& clock, Sound& sound, Display& display, Chainer& chainer,
-           DeviceTable devices = {}, std::filesystem::path dataDir = {});
+           DeviceTable devices = {}, std::filesystem::path dataDir = {},
+           SysCalls& sys = realSysCalls());
   ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
@@ -32,6 +34,9 @@ class Platform {
   DeviceTable devices;
   // Where the data files are; empty means the current directory.
   std::filesystem::path dataDir;
+  // The system calls every file, lock and device of the program goes
+  // through (tests make the Nth of them fail).
+  SysCalls& sys;
 
   // Draws what changed on the screen.
   void refresh() { display.show(screen); }

@@ -28,7 +28,8 @@ class SilentSound : public Sound {
 // wait out the duration.
 class BellSound : public Sound {
  public:
-  explicit BellSound(int fd) : fd_(fd) {}
+  // The bell goes to descriptor `fd` (standard output by default).
+  explicit BellSound(int fd = 1) : fd_(fd) {}
   void tone(int hz, double ticks) override;
 
  private:

@@ -14,28 +14,84 @@ namespace {
 
 constexpr int kDosEndOfFile = 0x1A;
 
-const char* fopenMode(TextMode mode) {
-  // "e": close-on-exec, so no started program inherits the file.
+// Close-on-exec, so no started program inherits the file.
+int openFlags(TextMode mode) {
   switch (mode) {
     case TextMode::Input:
-      return "rbe";
+      return O_RDONLY | O_CLOEXEC;
     case TextMode::Output:
-      return "wbe";
+      return O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
     case TextMode::Append:
-      return "abe";
+      return O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC;
   }
-  return "rbe";
+  return O_RDONLY | O_CLOEXEC;
+}
+
+// The stdio stream's own descriptor calls, through SysCalls: stdio keeps
+// the buffering and the line handling, the calls stay swappable. With
+// O_APPEND every write lands at the end whatever the offset says.
+struct Channel {
+  SysCalls* sys;
+  int fd;
+  std::int64_t offset;
+};
+
+ssize_t channelRead(void* cookie, char* buf, std::size_t size) {
+  auto* c = static_cast<Channel*>(cookie);
+  for (;;) {
+    const long n = c->sys->pread(c->fd, buf, size, c->offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n > 0) c->offset += n;
+    return n;
+  }
+}
+
+// All or nothing: stdio counts a short write as a failed one; errno tells.
+ssize_t channelWrite(void* cookie, const char* buf, std::size_t size) {
+  auto* c = static_cast<Channel*>(cookie);
+  std::size_t done = 0;
+  while (done < size) {
+    const long n = c->sys->pwrite(c->fd, buf + done, size - done, c->offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return 0;
+    }
+    done += static_cast<std::size_t>(n);
+    c->offset += n;
+  }
+  return static_cast<ssize_t>(done);
+}
+
+int channelClose(void* cookie) {
+  auto* c = static_cast<Channel*>(cookie);
+  const int rc = c->sys->close(c->fd);
+  delete c;
+  return rc;
 }
 
 }  // namespace
 
-TextFile::TextFile(const std::filesystem::path& path, TextMode mode) : path_(path), mode_(mode) {
-  std::FILE* f = std::fopen(path.c_str(), fopenMode(mode));
-  if (!f) throwSysError(errno, SysOp::Open, path.string());
+TextFile::TextFile(const std::filesystem::path& path, TextMode mode, SysCalls& sys)
+    : path_(path), mode_(mode) {
+  int fd;
+  do {
+    fd = sys.open(path.c_str(), openFlags(mode), 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) throwSysError(errno, SysOp::Open, path.string());
   struct stat st {};
-  if (::fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
-    std::fclose(f);
+  if (sys.fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    sys.close(fd);
     throwSysError(EISDIR, SysOp::Open, path.string());
+  }
+  auto* channel = new Channel{&sys, fd, 0};
+  std::FILE* f =
+      fopencookie(channel, mode == TextMode::Input ? "rb" : "wb",
+                  cookie_io_functions_t{channelRead, channelWrite, nullptr, channelClose});
+  if (!f) {
+    const int e = errno;
+    channelClose(channel);
+    throwSysError(e, SysOp::Open, path.string());
   }
   f_ = f;
 }

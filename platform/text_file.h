@@ -8,14 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sys_calls.h"
+
 namespace korvu {
 
 enum class TextMode { Input, Output, Append };
 
 class TextFile {
  public:
-  // Throws RunError (53 when an input file is missing).
-  TextFile(const std::filesystem::path& path, TextMode mode);
+  // Throws RunError (53 when an input file is missing). Every read and
+  // write reaches the file through `sys` (tests make them fail).
+  TextFile(const std::filesystem::path& path, TextMode mode, SysCalls& sys = realSysCalls());
   ~TextFile();
   TextFile(TextFile&& other) noexcept;
   TextFile& operator=(TextFile&& other) noexcept;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <vector>
 
 #include "platform/new_file.h"
 #include "platform/run_error.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -132,6 +134,39 @@ TEST_F(TextFileTest, MovedFileStaysOpen) {
   b.writeLine("X");
   b.close();
   EXPECT_EQ(readWholeFile(file), "X\r\n");
+}
+
+}  // namespace
+}  // namespace korvu
+
+namespace korvu {
+namespace {
+
+// Reads and writes go through the system calls given: the Nth of them
+// failing reaches the caller as its run-time error, and what was written
+// before stays whole.
+TEST_F(TextFileTest, TheNthReadOrWriteFailingIsReported) {
+  testing::FaultSysCalls sys;
+  {
+    TextFile out(file, TextMode::Output, sys);
+    out.writeLine("FIRST");
+    out.flush();
+    sys.failAt(1, ENOSPC, {testing::Call::Write});
+    out.writeLine("SECOND");
+    EXPECT_EQ(testing::errorOf([&] { out.flush(); }), rterr::kDiskFull);
+    EXPECT_TRUE(sys.fired());
+  }
+  {
+    TextFile in(file, TextMode::Input, sys);
+    sys.failAt(1, EIO, {testing::Call::Read});
+    EXPECT_EQ(testing::errorOf([&] { in.readLine(); }), rterr::kDeviceIo);
+  }
+  sys.disarm();
+  TextFile in(file, TextMode::Input, sys);
+  EXPECT_EQ(in.readLine(), "FIRST");
+  sys.failAt(1, EACCES, {testing::Call::Open});
+  EXPECT_EQ(testing::errorOf([&] { TextFile(file, TextMode::Append, sys); }),
+            rterr::kPathFileAccess);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void writeDurableFile(const std::filesystem::path& path, std::span<const std::ui
   }
 }
 
-std::optional<Bytes> readWholeFile(const std::filesystem::path& path, SysCalls& sys) {
+std::optional<Bytes> readWholeBytes(const std::filesystem::path& path, SysCalls& sys) {
   const int fd = sys.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<Bytes> readWholeFile(const std::filesystem::path& path, SysCalls& 
   return out;
 }
 
-void removeFile(const std::filesystem::path& path, SysCalls& sys) {
+void deleteFile(const std::filesystem::path& path, SysCalls& sys) {
   if (sys.unlink(path.c_str()) != 0 && errno != ENOENT) {
     throwSysError(errno, SysOp::Remove, path.string());
   }

@@ -19,10 +19,10 @@ void writeDurableFile(const std::filesystem::path& path, std::span<const std::ui
                       SysCalls& sys = realSysCalls());
 
 // The whole file, or nothing when it does not exist. RunError otherwise.
-std::optional<Bytes> readWholeFile(const std::filesystem::path& path,
-                                   SysCalls& sys = realSysCalls());
+std::optional<Bytes> readWholeBytes(const std::filesystem::path& path,
+                                    SysCalls& sys = realSysCalls());
 
 // Removes `path`; a file already gone is no error.
-void removeFile(const std::filesystem::path& path, SysCalls& sys = realSysCalls());
+void deleteFile(const std::filesystem::path& path, SysCalls& sys = realSysCalls());
 
 }  // namespace korvu

@@ -29,12 +29,7 @@ constexpr std::array<ControlAccount, 34> kControl{{
     {9000, "INCOME TRANSFER     "},
 }};
 
-struct Range {
-  long first;
-  long last;
-  const char* heading;
-};
-constexpr std::array<Range, 12> kRanges{{
+constexpr std::array<ChartRange, 12> kRanges{{
     {1, 50, "CURRENT ASSETS"},
     {51, 80, "FIXED ASSETS"},
     {81, 100, "OTHER ASSETS"},
@@ -101,10 +96,14 @@ long departmentRecord(int department) {
 }
 
 std::string_view rangeHeading(long record) {
-  for (const Range& r : kRanges) {
+  for (const ChartRange& r : kRanges) {
     if (record >= r.first && record <= r.last) return r.heading;
   }
   return {};
+}
+
+std::span<const ChartRange> chartRanges() {
+  return kRanges;
 }
 
 bool isCheckingAccount(long account) {

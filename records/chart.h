@@ -54,6 +54,15 @@ long departmentRecord(int department);
 // "DEPARTMENT HEADINGS"); "" for records outside every range.
 std::string_view rangeHeading(long record);
 
+// The ranges of the chart in order: the eleven account ranges (records 1
+// to 800) and the department headings (810 to 819).
+struct ChartRange {
+  long first;  // first record
+  long last;   // last record
+  const char* heading;
+};
+std::span<const ChartRange> chartRanges();
+
 // Checking accounts 1100 to 1190; the third digit n of 11n0 names its
 // register file "KORVUCA<n>.DTA".
 bool isCheckingAccount(long account);

@@ -73,7 +73,7 @@ void AtomicChange::commit() {
   // (2) to (4).
   for (const Write& w : writes) w.file->write(w.record, w.bytes);
   for (RecordFile* f : files) f->flush();
-  removeFile(journalPath_, sys_);
+  deleteFile(journalPath_, sys_);
 }
 
 namespace {
@@ -94,12 +94,12 @@ bool partWritten(const Bytes& now, const Bytes& before, const Bytes& after) {
 
 Recovery rollBack(const std::filesystem::path& journalPath, std::span<RecordFile* const> files,
                   SysCalls& sys) {
-  const std::optional<Bytes> bytes = readWholeFile(journalPath, sys);
+  const std::optional<Bytes> bytes = readWholeBytes(journalPath, sys);
   if (!bytes) return Recovery::NoJournal;
   const std::optional<journal::Journal> j = journal::decode(*bytes);
   if (!j) {
     // Cut short while it was written: the change never touched a file.
-    removeFile(journalPath, sys);
+    deleteFile(journalPath, sys);
     return Recovery::NoJournal;
   }
 
@@ -159,7 +159,7 @@ Recovery rollBack(const std::filesystem::path& journalPath, std::span<RecordFile
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (touched[i]) named[i]->flush();
   }
-  removeFile(journalPath, sys);
+  deleteFile(journalPath, sys);
   return diverged ? Recovery::Diverged : Recovery::RolledBack;
 }
 

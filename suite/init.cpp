@@ -13,6 +13,7 @@
 #include "records/config.h"
 #include "records/general_settings.h"
 #include "records/inventory_files.h"
+#include "records/ledger_totals.h"
 #include "records/matrix.h"
 #include "records/purchase_history.h"
 #include "records/sale_rule.h"
@@ -65,6 +66,10 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
     const std::vector<std::uint8_t> cycle = freshBillingCycle().encode();
     add(kBillingCycleFile, std::string(cycle.begin(), cycle.end()));
   }
+  // The ten checking accounts' recap records: balance 0, no check yet.
+  std::string recap;
+  for (int n = 0; n < 10; ++n) recap += std::string(8, '\0') + std::string(12, ' ');
+  add(kCheckingRecapFile, recap);
   for (const CreatedFiles& files :
        {createInventoryFiles(dir), createStockKeyFiles(dir), createAccountFiles(dir)}) {
     report.created.insert(report.created.end(), files.created.begin(), files.created.end());

@@ -37,6 +37,7 @@ TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
   EXPECT_EQ(fileLength(dir / "KORVUARF.DTA"), 35);
   EXPECT_EQ(fileLength(dir / "KORVUCOA.DTA"), 801 * 20);
   EXPECT_EQ(fileLength(dir / "KORVUGLA.DTA"), 0);
+  EXPECT_EQ(fileLength(dir / "KORVUROA.DTA"), 10 * 20);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "CUSTOMER"));
 
   const auto op = findOperator(dir / kOperatorFile, "clerk");

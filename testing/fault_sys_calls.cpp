@@ -12,12 +12,14 @@ void FaultSysCalls::failAt(long n, int errnum, std::initializer_list<Call> kinds
   errnum_ = errnum;
   kill_ = false;
   torn_ = tornBytes;
+  fired_ = false;
 }
 
 void FaultSysCalls::killAt(long n, std::initializer_list<Call> kinds) {
   kinds_ = kinds;
   at_ = counted_ + n;
   kill_ = true;
+  fired_ = false;
 }
 
 void FaultSysCalls::disarm() {

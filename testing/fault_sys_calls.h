@@ -20,7 +20,7 @@ struct Killed {};
 
 class FaultSysCalls : public SysCalls {
  public:
-  // Call number n (from 1) among the calls of `kinds` fails with `errnum`;
+  // Counted from now: call number n (from 1) among the calls of `kinds` fails with `errnum`;
   // a failing write first writes `tornBytes` of its data.
   void failAt(long n, int errnum, std::initializer_list<Call> kinds, std::size_t tornBytes = 0);
   // The program dies at call number n among the calls of `kinds`.
@@ -28,6 +28,7 @@ class FaultSysCalls : public SysCalls {
   // Every call goes through again (the counts go on).
   void disarm();
 
+  // The fault armed last has fired.
   bool fired() const { return fired_; }
   bool dead() const { return dead_; }
   // Calls of the counted kinds so far.

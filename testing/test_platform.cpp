@@ -1,16 +1,26 @@
 #include "testing/test_platform.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace korvu::testing {
 
+// In memory (/dev/shm) where the machine has it and TMPDIR names no other
+// place: the data files are flushed to the disk after every change, and
+// tests make thousands of changes.
 TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "korvu-test-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  const char* tmpdir = std::getenv("TMPDIR");
+  std::error_code ec;
+  const std::filesystem::path base =
+      (!tmpdir || !*tmpdir) && std::filesystem::is_directory("/dev/shm", ec)
+          ? std::filesystem::path("/dev/shm")
+          : std::filesystem::temp_directory_path();
+  std::string tmpl = (base / "korvu-test-XXXXXX").string();
+  if (!mkdtemp(tmpl.data())) {
+    tmpl = (std::filesystem::temp_directory_path() / "korvu-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+  }
   path_ = tmpl;
 }
 
@@ -33,7 +43,8 @@ DeviceTable printersIn(const std::filesystem::path& dir) {
 }  // namespace
 
 TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
-    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir) {}
+    : clock(start),
+      platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir, sys) {}
 
 std::vector<std::string> TestPlatform::rows() const {
   std::vector<std::string> out;

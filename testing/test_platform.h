@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/scripted_keys.h"
 
 namespace korvu::testing {
@@ -20,9 +21,7 @@ class RecordingChainer : public Chainer {
              const std::optional<std::vector<std::uint8_t>>& context) override {
     starts.push_back({program, context});
   }
-  bool installed(const std::string& program) const override {
-    return !missing.contains(program);
-  }
+  bool installed(const std::string& program) const override { return !missing.contains(program); }
   // Programs that count as not installed.
   std::set<std::string> missing;
   struct Start {
@@ -51,6 +50,9 @@ struct TestPlatform {
   explicit TestPlatform(std::filesystem::path dataDir = {},
                         DateTime start = DateTime{1991, 1, 15, 14, 3, 0, 0});
 
+  // Every file, lock and device call of the program goes through these:
+  // they pass through until a test arms a fault.
+  FaultSysCalls sys;
   FakeClock clock;
   ScriptedKeys keys{clock};
   RecordingSound sound;

@@ -1,4 +1,4 @@
-#include "inventory/show_msg.h"
+#include "boxes/show_msg.h"
 
 #include <string>
 

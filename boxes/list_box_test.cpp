@@ -1,4 +1,4 @@
-#include "inventory/list_box.h"
+#include "boxes/list_box.h"
 
 #include <gtest/gtest.h>
 

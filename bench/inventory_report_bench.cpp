@@ -1,0 +1,94 @@
+// The Inventory (Detail) report over an item file of n items, every one
+// in use and matching, printed to the printer file, against `cat` of the
+// same item file in one run. The report reads each item once for the
+// selection and once for its printing; the goal is a small factor of the
+// cat, and time linear in n.
+//
+// Each size gets its own data directory (laid out as korvu-init does),
+// built once and removed at the end.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "frame/frame_test_support.h"
+#include "frame/program.h"
+#include "inventory-reports/inventory_reports.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/inventory_item.h"
+#include "testing/data_dir.h"
+#include "testing/test_platform.h"
+
+namespace {
+
+using namespace korvu;
+
+class Store {
+ public:
+  static const Store& get(long items) {
+    static std::map<long, std::unique_ptr<Store>> stores;
+    auto& s = stores[items];
+    if (!s) s.reset(new Store(items));
+    return *s;
+  }
+  const std::filesystem::path& path() const { return dir_.path(); }
+
+ private:
+  explicit Store(long items) {
+    RecordFile f(dir_.path() / kInventoryFile, INVREC::kLength);
+    f.truncate(0);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(items) * INVREC::kLength);
+    for (long n = 1; n <= items; ++n) {
+      INVREC r;
+      r.classNumber = std::to_string(100 + n % 7);
+      r.description = "ITEM " + std::to_string(n);
+      r.inUseMark = "@";
+      r.onHand = static_cast<double>(n % 13);
+      r.unitCost = "1.25";
+      r.regularPrice = "2.50";
+      r.markup = "100";
+      r.supplierType = "1";
+      r.supplierNumber = "1";
+      r.status = kStatusInventory;
+      const std::vector<std::uint8_t> rec = r.encode();
+      bytes.append(rec.begin(), rec.end());
+    }
+    std::FILE* out = std::fopen((dir_.path() / kInventoryFile).c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  testing::DataDir dir_;
+};
+
+// With a perpetual limit of 1000 the items above it are unique items.
+void BM_DetailReport(benchmark::State& state) {
+  const Store& store = Store::get(state.range(0));
+  for (auto _ : state) {
+    std::filesystem::remove(store.path() / "LPT1.PRN");
+    testing::TestPlatform tp(store.path());
+    tp.keys.keys({key::kDown, key::kDown, key::kDown, key::kEnter, key::kEnter});
+    Context c = testing::contextFrom(1);
+    c.outdev = "LPT1:";
+    runInProcess(tp.platform, c, runInventoryReports);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DetailReport)->Arg(10'000)->Arg(50'000)->Arg(99'998)->Unit(benchmark::kMillisecond);
+
+void BM_CatItemFile(benchmark::State& state) {
+  const Store& store = Store::get(state.range(0));
+  const std::string cmd = "cat '" + (store.path() / kInventoryFile).string() + "' > /dev/null";
+  for (auto _ : state) {
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CatItemFile)->Arg(99'998)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

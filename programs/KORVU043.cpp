@@ -1,0 +1,6 @@
+#include "customers/customer_editor.h"
+#include "frame/program.h"
+
+int main() {
+  return korvu::programMain(korvu::runCustomerEditor);
+}
