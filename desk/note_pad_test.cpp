@@ -65,9 +65,10 @@ TEST(NotePad, ANewFileHoldsBlankPadsAndTheFirstSaveAddsTheLastPadRecord) {
 }
 
 TEST(NotePad, AnEmptyOperatorNumberUsesThePadsOfOperator00) {
-  Context c = testing::deskContext();
-  c.opernum = "";
-  DeskHost host(c);
+  DeskHost host;
+  // Operators come from the operator file with two digits; a number damaged
+  // after the start still never names another file.
+  host.run.context.opernum = "";
   host.keys().type("x").key(key::kF7);
   host.desk.NOTEPAD();
   EXPECT_EQ(host.run.context.opernum, "00");
@@ -75,9 +76,10 @@ TEST(NotePad, AnEmptyOperatorNumberUsesThePadsOfOperator00) {
 }
 
 TEST(NotePad, AnOperatorNumberThatIsNoFileNameIsRefused) {
-  Context c = testing::deskContext();
-  c.opernum = "..";
-  DeskHost host(c);
+  DeskHost host;
+  // Operators come from the operator file with two digits; a number damaged
+  // after the start still never names another file.
+  host.run.context.opernum = "..";
   const Screen::Page before = host.page();
   host.desk.NOTEPAD();
   EXPECT_EQ(host.run.tones().back(), (Tone{500, 0.5}));

@@ -70,7 +70,7 @@ void COLORPNL(Frame& frame, const MenuBarFn& menubar) {
   Platform& platform = frame.platform;
   Context& context = frame.context;
   Screen& s = platform.screen;
-  PopupSave saved(s, context);
+  PopupSave saved(s, context, true);
   drawPanel(s, context);
   platform.sound.tone(kTone, 1);
 
@@ -89,7 +89,7 @@ void COLORPNL(Frame& frame, const MenuBarFn& menubar) {
 
   // Leaving: the screen as it was, then everything drawn in the screen
   // colour drawn again in the new one.
-  saved.restore(true);
+  saved.restore();
   const int colour = context.screenColor();
   s.color(colour, 0);
   recolour(s, 1, 1, 79);

@@ -66,6 +66,8 @@ class Reader {
 }  // namespace
 
 int Context::depth() const {
+  // Far outside the stack stays outside it (an int cannot hold every float).
+  if (!(std::fabs(prgno) < 1e6f)) return -1;
   return static_cast<int>(std::lround(prgno));
 }
 

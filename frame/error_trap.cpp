@@ -112,13 +112,17 @@ std::string unexpectedErrorLine(std::string_view program, int code, std::string_
   return line;
 }
 
-void ERLDUMP(const Screen& screen, const std::filesystem::path& log) {
+void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow) {
   TextFile out(log, TextMode::Append);
   for (int r = 1; r <= Screen::kRows; ++r) {
     std::string line(kLogCols, ' ');
-    for (int c = 1; c <= kLogCols; ++c) {
-      const std::uint8_t ch = screen.cell(0, r, c).ch;
-      if (ch != 0) line[static_cast<std::size_t>(c - 1)] = static_cast<char>(ch);
+    if (r == Screen::kRows && !lastRow.empty()) {
+      line = fitField(lastRow, kLogCols);
+    } else {
+      for (int c = 1; c <= kLogCols; ++c) {
+        const std::uint8_t ch = screen.cell(0, r, c).ch;
+        if (ch != 0) line[static_cast<std::size_t>(c - 1)] = static_cast<char>(ch);
+      }
     }
     out.writeLine(line);
   }
@@ -159,8 +163,11 @@ void ERRTRAP(Frame& frame, const RunError& error, bool retryable) {
   // The program ends: page 0 shown and written, the last-error record.
   s.setActivePage(0);
   s.setVisiblePage(0);
-  const std::string date = p.clock.dateText();
-  const std::string time = p.clock.timeText();
+  // One reading of the clock, so the record and the line never straddle
+  // midnight.
+  const DateTime now = p.clock.now();
+  const std::string date = dateText(now);
+  const std::string time = timeText(now);
   try {
     if (messages) {
       messages->close();
@@ -177,6 +184,15 @@ void ERRTRAP(Frame& frame, const RunError& error, bool retryable) {
 
   if (entry.msgno != 0) {
     if (options.showMessage) showMessageText(frame, trapMessageText(messages, entry.msgno));
+    // A system error nobody foresaw keeps its number, and the log says
+    // which call on which file failed and how.
+    if (!error.unforeseen().empty()) {
+      try {
+        ERLDUMP(s, p.data(kErrorLogName), error.unforeseen());
+      } catch (const RunError&) {
+        // Best effort, as the last-error record.
+      }
+    }
   } else {
     frame.closeFiles();
     s.color(15, 0);

@@ -25,7 +25,9 @@
 //     24 25 27 70 71 ----------- MSGLINE, key --(24/25, Esc)-------> goBack
 //                                          \--(any other key)-----> RETRY
 //     57 61 67 68 72 75 76 ----- page 0, lastErrorRecord(),
-//                                MSGLINE, key, clear -------------> END
+//                                MSGLINE, (57 the errno table has no
+//                                row for: ERLDUMP() with the call,
+//                                path and system text), key, clear --> END
 //     any other (unexpected) --- page 0, lastErrorRecord(), close,
 //                                unexpectedErrorLine(), ERLDUMP(),
 //                                key, clear ----------------------> END
@@ -84,7 +86,8 @@ std::string unexpectedErrorLine(std::string_view program, int code, std::string_
 inline constexpr const char* kErrorLogName = "KORVUERL.DTA";
 
 // ERLDUMP: appends the 25 rows of page 0 (columns 1 to 79 each, CR LF) to
-// the error log. Throws RunError when the log cannot be written.
-void ERLDUMP(const Screen& screen, const std::filesystem::path& log);
+// the error log; `lastRow`, when given, is logged in place of row 25.
+// Throws RunError when the log cannot be written.
+void ERLDUMP(const Screen& screen, const std::filesystem::path& log, std::string_view lastRow = {});
 
 }  // namespace korvu

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <new>
+#include <stdexcept>
 
 #include "frame/frame.h"
 #include "frame/frame_test_support.h"
@@ -136,6 +140,7 @@ TEST_F(TrapFixture, ErrorMapRetriesGoesBackOrEnds) {
         EXPECT_EQ(record96, lastErrorRecord("01-15-1991", "14:03:00", "01", "KORVU046", c.code));
         EXPECT_EQ(t.row(25), std::string(80, ' '));  // cleared at the end
         EXPECT_FALSE(std::filesystem::exists(fresh / kErrorLogName));
+        EXPECT_EQ(out.exitCode, 1) << "scripts must see that the trap ended the program";
         break;
     }
   }
@@ -158,6 +163,7 @@ TEST_F(TrapFixture, UnexpectedErrorShowsTheErrorLineLogsTheScreenAndEnds) {
     ADD_FAILURE() << "an unexpected error must end the program";
   });
   EXPECT_TRUE(out.ended);
+  EXPECT_EQ(out.exitCode, 1);
   const std::string line = "SYSM40:Safety Interrupt 23853-01 ON 01-15-91  14:03";
   EXPECT_EQ(shown(25).substr(0, 59), fitField(line, 59));
   EXPECT_EQ(testing::messageRecord(dir.path(), mesrec::kLastError),
@@ -284,6 +290,7 @@ TEST_F(TrapFixture, ErrorOutsideAnyGuardShowsItsMessageAndEnds) {
   pressAfterPause(tp, 'x');
   const RunOutcome out = run([](Frame&) { throw RunError(rterr::kOutOfPaper, "unguarded"); });
   EXPECT_TRUE(out.ended);
+  EXPECT_EQ(out.exitCode, 1);
   EXPECT_EQ(shown(25).substr(1, 50), fitField(messageText(36), 50));
   EXPECT_EQ(testing::messageRecord(dir.path(), mesrec::kLastError),
             lastErrorRecord("01-15-1991", "14:03:00", "01", "KORVU046", 27));
@@ -337,6 +344,106 @@ TEST_F(TrapFixture, MissingMessageFileAtStartIsAClearErrorThatEndsTheProgram) {
   EXPECT_EQ(log().size(), 25u * 81u);
   EXPECT_EQ(log().substr(24 * 81, 32), "SYSM46:Safety Interrupt 23853-01");
   EXPECT_FALSE(std::filesystem::exists(dir / mesrec::kFileName));  // not created
+}
+
+TEST_F(TrapFixture, ProgramThatEndsByItselfExitsWithZero) {
+  const RunOutcome out =
+      runInProcess(tp.platform, context, [](Platform&, Context&) { throw EndRun{}; });
+  EXPECT_TRUE(out.ended);
+  EXPECT_EQ(out.exitCode, 0);
+}
+
+// Failures that are not run-time errors (a record number that does not fit
+// its field, no memory left) reach the trap as run-time error numbers:
+// the error line, the log and an end, inside a guard and outside one.
+TEST_F(TrapFixture, OtherFailuresReachTheTrapAsRunTimeErrors) {
+  struct Case {
+    std::function<void()> fail;
+    bool guarded;
+    int code;
+  };
+  const Case cases[] = {
+      {[] { throw std::out_of_range("record number does not fit"); }, true, 9},
+      {[] { throw std::out_of_range("record number does not fit"); }, false, 9},
+      {[] { throw std::bad_alloc(); }, true, 7},
+      {[] { throw std::overflow_error("too big"); }, true, 6},
+      {[] { throw std::logic_error("cannot happen"); }, false, 51},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "error " << c.code << " guarded " << c.guarded);
+    testing::DataDir fresh;
+    testing::TestPlatform t{fresh.path()};
+    pressAfterPause(t, 'x');
+    const RunOutcome out = runInProcess(t.platform, contextFrom(2), [&](Platform& p, Context& cx) {
+      runProgram(p, cx, programTraits(46), [&](Frame& f) {
+        if (c.guarded) {
+          f.guard(c.fail);
+        } else {
+          c.fail();
+        }
+      });
+    });
+    EXPECT_TRUE(out.ended);
+    EXPECT_EQ(out.exitCode, 1);
+    EXPECT_EQ(testing::messageRecord(fresh.path(), mesrec::kLastError),
+              lastErrorRecord("01-15-1991", "14:03:00", "01", "KORVU046", c.code));
+    const std::string logged = testing::fileBytes(fresh / kErrorLogName);
+    ASSERT_EQ(logged.size(), 25u * 81u);
+    EXPECT_EQ(logged.substr(24 * 81, 27 + std::to_string(c.code).size()),
+              "SYSM46:Safety Interrupt 238" + std::to_string(c.code));
+  }
+}
+
+// A system error the errno table does not know keeps its number 57 (shown,
+// then the end), and the error log tells which call on which file failed.
+TEST_F(TrapFixture, UnforeseenSystemErrorIs57AndIsLogged) {
+  pressAfterPause(tp, 'x');
+  const RunOutcome out =
+      run([](Frame& f) { f.guard([] { throwSysError(EUCLEAN, SysOp::Open, "KORVUINV.DTA"); }); });
+  EXPECT_TRUE(out.ended);
+  EXPECT_EQ(shown(25).substr(1, 50), fitField(messageText(30), 50));
+  EXPECT_EQ(testing::messageRecord(dir.path(), mesrec::kLastError),
+            lastErrorRecord("01-15-1991", "14:03:00", "01", "KORVU046", 57));
+  const std::string logged = log();
+  ASSERT_EQ(logged.size(), 25u * 81u);
+  EXPECT_EQ(logged.substr(24 * 81, 79),
+            fitField(std::string("open KORVUINV.DTA: ") + std::strerror(EUCLEAN), 79));
+
+  // A 57 the table maps (EIO) is foreseen: nothing more is logged.
+  pressAfterPause(tp, 'x');
+  run([](Frame& f) { f.guard([] { throwSysError(EIO, SysOp::Read, "KORVUINV.DTA"); }); });
+  EXPECT_EQ(log().size(), 25u * 81u);
+}
+
+// A clock that stands a moment before midnight on every other reading and
+// at midnight on the others: two readings always straddle the day.
+class StraddlingClock : public Clock {
+ public:
+  DateTime now() const override {
+    return reads_++ % 2 == 0 ? DateTime{1990, 12, 31, 23, 59, 59, 999}
+                             : DateTime{1991, 1, 1, 0, 0, 0, 0};
+  }
+  void sleepMs(int) override {}
+
+ private:
+  mutable int reads_ = 0;
+};
+
+TEST_F(TrapFixture, TheTrapReadsTheClockOnceForTheRecordAndTheLine) {
+  StraddlingClock clock;
+  Platform platform(tp.keys, clock, tp.sound, tp.display, tp.chainer, {}, dir.path());
+  tp.keys.key('x');  // at once: this clock does not run the script's pauses
+  runInProcess(platform, context, [&](Platform& p, Context& c) {
+    runProgram(p, c, programTraits(46),
+               [&](Frame& f) { f.guard([] { throw RunError(rterr::kFileNotFound, "test"); }); });
+  });
+  const std::string record = testing::messageRecord(dir.path(), mesrec::kLastError);
+  const std::string stamp = record.substr(0, 18);
+  EXPECT_TRUE(stamp == "12-31-199023:59:59" || stamp == "01-01-199100:00:00") << stamp;
+  // The error line carries the same reading: mm-dd-yy and hh:mm of it.
+  const std::string line = log().substr(24 * 81, 79);
+  const std::string expected = stamp.substr(0, 6) + stamp.substr(8, 2) + "  " + stamp.substr(10, 5);
+  EXPECT_NE(line.find(expected), std::string::npos) << line;
 }
 
 }  // namespace

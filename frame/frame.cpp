@@ -1,18 +1,48 @@
 #include "frame/frame.h"
 
 #include <cassert>
+#include <new>
+#include <stdexcept>
 
 #include "frame/error_trap.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
+#include "frame/operators.h"
 
 namespace korvu {
+
+namespace {
+
+// A failure that is not a run-time error (a value that does not fit, no
+// memory left) reaches the trap as the run-time error BASIC would have
+// raised, so it is shown, logged and ended like any other.
+RunError asRunError(const std::exception& e) {
+  int code = rterr::kInternalError;
+  if (dynamic_cast<const std::bad_alloc*>(&e) || dynamic_cast<const std::length_error*>(&e)) {
+    code = rterr::kOutOfMemory;
+  } else if (dynamic_cast<const std::out_of_range*>(&e)) {
+    code = rterr::kSubscriptOutOfRange;
+  } else if (dynamic_cast<const std::overflow_error*>(&e) ||
+             dynamic_cast<const std::range_error*>(&e)) {
+    code = rterr::kOverflow;
+  }
+  return RunError(code, e.what());
+}
+
+}  // namespace
 
 Frame::Frame(Platform& platform_, Context& context_, ProgramTraits traits_)
     : platform(platform_), context(context_), traits(std::move(traits_)) {
   ENTRYCHK(context);
   FRAMEINIT(platform, context, traits.name);
   guard([&] { messages_.emplace(openMessageFile(platform)); });
+  // The operator is who the operator file says runs this program, not who
+  // the handed-over context says; a login not listed goes no further.
+  if (const auto refusal = confirmOperator(platform, context)) {
+    showMessageText(*this, *refusal + kRefusalTail);
+    platform.keyboard.wait();
+    throw EndRun{1};
+  }
 }
 
 RecordFile& Frame::messages() {
@@ -30,31 +60,48 @@ void Frame::closeFiles() {
 }
 
 bool Frame::guard(const std::function<void()>& statement) {
+  // The handlers' answer to one failure: true when it abandons the
+  // statement. The trap itself returns only to retry.
+  auto abandons = [this](const RunError& e) {
+    Resume answer = Resume::Trap;
+    // Newest handler first; a handler may install or remove others, so
+    // walk by index.
+    for (std::size_t i = handlers_.size(); i-- > 0 && answer == Resume::Trap;) {
+      answer = (*handlers_[i])(e);
+    }
+    if (answer == Resume::Trap) ERRTRAP(*this, e);
+    return answer == Resume::Next;
+  };
+  // Under a lock whose taking was abandoned nothing runs: the update it
+  // guards is abandoned with it.
+  if (abandonedLocks_ > 0) return false;
   for (;;) {
     try {
       statement();
       return true;
     } catch (const RunError& e) {
-      Resume answer = Resume::Trap;
-      // Newest handler first; a handler may install or remove others, so
-      // walk by index.
-      for (std::size_t i = handlers_.size(); i-- > 0 && answer == Resume::Trap;) {
-        answer = (*handlers_[i])(e);
-      }
-      if (answer == Resume::Next) return false;
-      if (answer == Resume::Trap) ERRTRAP(*this, e);
-      // Retry: round again.
+      if (abandons(e)) return false;
+    } catch (const InputEnded&) {
+      throw;  // a test's key script ran out: not the program's error
+    } catch (const std::exception& e) {
+      if (abandons(asRunError(e))) return false;
     }
+    // Retry: round again.
   }
 }
 
 void Frame::run(const std::function<void()>& body) {
   try {
     body();
+    return;
   } catch (const RunError& e) {
     ERRTRAP(*this, e, false);
-    throw EndRun{1};
+  } catch (const InputEnded&) {
+    throw;
+  } catch (const std::exception& e) {
+    ERRTRAP(*this, asRunError(e), false);
   }
+  throw EndRun{1};
 }
 
 void Frame::requireStartable(const std::string& program) {
@@ -116,11 +163,15 @@ TrapVariant::~TrapVariant() {
 MessageLock::MessageLock(Frame& frame, long record) : frame_(frame), record_(record) {
   if (!frame_.network()) return;
   RecordFile& messages = frame_.messages();
-  frame_.guard([&] { messages.lock(record_); });
-  held_ = true;
+  held_ = frame_.guard([&] { messages.lock(record_); });
+  if (!held_) {
+    abandoned_ = true;
+    ++frame_.abandonedLocks_;
+  }
 }
 
 MessageLock::~MessageLock() {
+  if (abandoned_) --frame_.abandonedLocks_;
   if (!held_) return;
   try {
     if (frame_.messages_ && frame_.messages_->isOpen()) frame_.messages_->unlock(record_);

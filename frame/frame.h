@@ -2,8 +2,10 @@
 // to its leave.
 //
 // A Frame is built first thing in a program's run(): it registers the
-// error trap, runs ENTRYCHK and FRAMEINIT, stores the program's name and
-// opens the message file on channel 7. It holds the program's traits (its
+// error trap, runs ENTRYCHK and FRAMEINIT, stores the program's name,
+// opens the message file on channel 7 and takes the operator from the
+// operator file for the login that runs it (a login not listed ends the
+// program). It holds the program's traits (its
 // message-line and key-state places), the clock hook the trap and the key
 // loops call while they wait, INSFLAG and STATION.
 //
@@ -79,8 +81,9 @@ class Frame {
   void closeFiles();
 
   // Runs `statement` under the trap: true when it completed, false when a
-  // scoped handler abandoned it (Resume::Next). ERRTRAP's go back and end
-  // leave by PassControl and EndRun.
+  // scoped handler abandoned it (Resume::Next), or when it stands under a
+  // MessageLock whose taking was abandoned (then it does not run at all).
+  // ERRTRAP's go back and end leave by PassControl and EndRun.
   bool guard(const std::function<void()>& statement);
   // Runs a program's body; a RunError that escapes every guard cannot be
   // retried, so the trap shows it and ends the program.
@@ -111,6 +114,7 @@ class Frame {
   std::optional<RecordFile> messages_;
   std::vector<const ErrorHandler*> handlers_;
   TrapOptions trap_ = kMainTrap;
+  int abandonedLocks_ = 0;  // MessageLocks in scope whose taking was abandoned
 };
 
 // Builds the frame for `traits` and runs `body` under its trap: the one
@@ -148,13 +152,17 @@ class TrapVariant {
 
 // Lock record r of the message file (100, 102, 108) around one update, on
 // a network only. Taking it runs under the trap: a record another station
-// holds is tried again until it is free.
+// holds is tried again until it is free. When a scoped handler abandons the
+// taking instead, the lock is not held and every guarded statement in its
+// scope is abandoned too, so the update never runs without its lock.
 class MessageLock {
  public:
   MessageLock(Frame& frame, long record);
   ~MessageLock();
   MessageLock(const MessageLock&) = delete;
   MessageLock& operator=(const MessageLock&) = delete;
+  // True while the lock is taken (on a network) and not released.
+  bool held() const { return held_; }
   // Unlocks now (under the trap).
   void release();
 
@@ -162,6 +170,7 @@ class MessageLock {
   Frame& frame_;
   long record_;
   bool held_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace korvu

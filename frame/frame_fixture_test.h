@@ -25,6 +25,8 @@ inline Context startContext() {
 struct FrameRun {
   explicit FrameRun(Context c = startContext(), DateTime start = DateTime{1991, 1, 15, 14, 3, 0, 0})
       : tp(dir.path(), start), context(std::move(c)) {
+    // The operator file agrees with the context: the run is the operator's.
+    listTestOperator(dir.path(), context.operlevel, context.opernum, context.opername);
     frame = std::make_unique<Frame>(tp.platform, context, programTraits(38));
   }
 
@@ -33,10 +35,10 @@ struct FrameRun {
   Context context;
   std::unique_ptr<Frame> frame;
 
-  Screen& screen() { return tp.platform.screen; }
+  Screen& screen() { return tp.shown(); }
   ScriptedKeys& keys() { return tp.keys; }
   std::vector<Tone>& tones() { return tp.sound.tones; }
-  std::string row(int r) { return tp.row(r); }
+  std::string row(int r) { return tp.shownRow(r); }
 };
 
 }  // namespace korvu::testing

@@ -245,7 +245,8 @@ void HelpNotesBox::run() {
   const bool fromFile = call_.mode == 0;
   if (fromFile && (call_.topic < 1 || call_.topic > kFunctionKeyTopic)) return;
   const Context& c = frame_.context;
-  PopupSave saved(s_, c);
+  const bool current = box_ == HelpBox::Current;
+  PopupSave saved(s_, c, current);
 
   long start = 0;
   if (fromFile) {
@@ -256,7 +257,6 @@ void HelpNotesBox::run() {
   draw();
 
   const bool mayEdit = fromFile && basic::val(c.operlevel) == 99;
-  const bool current = box_ == HelpBox::Current;
   const std::function<void()> idle = [this] {
     if (frame_.idle) frame_.idle();
     KEYSTAT(frame_);
@@ -296,7 +296,7 @@ void HelpNotesBox::run() {
   if (keep && fromFile && (!current || edited)) store(start);
   call_.topic = 0;
   if (current) call_.mode = 0;
-  saved.restore(current);
+  saved.restore();
 }
 
 }  // namespace

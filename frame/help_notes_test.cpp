@@ -325,9 +325,11 @@ TEST(HelpBoxNetwork, IndexIsReadAgainUnderTheLock) {
   HelpCall call;
   call.topic = 3;
   keys.key(key::kF5);
+  Screen shown;  // the box as it waits for the next key
+  keys.whenUsedUp = [&] { testing::copyScreen(platform.screen, shown); };
   EXPECT_THROW(FKEYNOTES(frame, HelpBox::Current, call), InputEnded);
   EXPECT_EQ(other.count(), 410);  // no second block
-  EXPECT_EQ(platform.screen.span(12, 17, 44), "WRITTEN AT THE OTHER STATION");
+  EXPECT_EQ(shown.span(12, 17, 44), "WRITTEN AT THE OTHER STATION");
   for (const Tone& t : sound.tones) EXPECT_NE(t, (Tone{1082, 9.1}));
 }
 

@@ -11,8 +11,8 @@ namespace {
 constexpr int kShadowFg = 8;
 }  // namespace
 
-PopupSave::PopupSave(Screen& screen, const Context& context)
-    : screen_(screen), monochrome_(context.monochrome()) {
+PopupSave::PopupSave(Screen& screen, const Context& context, bool refreshPage2)
+    : screen_(screen), monochrome_(context.monochrome()), refreshPage2_(refreshPage2) {
   if (monochrome_) {
     SCRNRECT(screen_, kTop, kLeft, kBottom, kRight, 1, cells_);
   } else {
@@ -20,12 +20,18 @@ PopupSave::PopupSave(Screen& screen, const Context& context)
   }
 }
 
-void PopupSave::restore(bool refreshPage2) {
+PopupSave::~PopupSave() {
+  restore();
+}
+
+void PopupSave::restore() {
+  if (!pending_) return;
+  pending_ = false;
   if (monochrome_) {
     SCRNRECT(screen_, kTop, kLeft, kBottom, kRight, 0, cells_);
   } else {
     screen_.copyPage(2, 0);
-    if (refreshPage2) screen_.copyPage(1, 2);
+    if (refreshPage2_) screen_.copyPage(1, 2);
   }
 }
 

@@ -17,12 +17,20 @@
 
 namespace korvu {
 
+// The area is put back when the save goes out of scope, however the panel
+// is left, unless it was dismissed.
 class PopupSave {
  public:
-  PopupSave(Screen& screen, const Context& context);
-  // Puts the covered area back. `refreshPage2`: copy page 1 into page 2
-  // afterwards (colour display only).
-  void restore(bool refreshPage2);
+  // `refreshPage2`: restoring copies page 1 into page 2 afterwards (colour
+  // display only).
+  PopupSave(Screen& screen, const Context& context, bool refreshPage2);
+  ~PopupSave();
+  PopupSave(const PopupSave&) = delete;
+  PopupSave& operator=(const PopupSave&) = delete;
+  // Puts the covered area back now (once).
+  void restore();
+  // Leaves the screen as it is when the save goes.
+  void dismiss() { pending_ = false; }
 
   static constexpr int kTop = 9;
   static constexpr int kLeft = 14;
@@ -32,6 +40,8 @@ class PopupSave {
  private:
   Screen& screen_;
   bool monochrome_;
+  bool refreshPage2_;
+  bool pending_ = true;
   std::array<std::uint16_t, (kBottom - kTop + 1) * (kRight - kLeft + 1)> cells_{};
 };
 

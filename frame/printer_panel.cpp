@@ -260,7 +260,7 @@ void PrinterPanel::run() {
   c_.outdev = isSpoolDevice(c_.outdev) ? std::string("SPOOL") : acceptedOutdev(c_.outdev);
   testDevice();
 
-  PopupSave saved(s_, c_);
+  PopupSave saved(s_, c_, true);
   drawBox();
   p_.sound.tone(kTone, 1);
   showBar(true);
@@ -318,7 +318,7 @@ void PrinterPanel::run() {
         break;
       default:
         closeChannel5();
-        saved.restore(true);
+        saved.restore();
         return;
     }
   }

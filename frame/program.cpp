@@ -45,6 +45,7 @@ int programMain(ProgramFn run) {
     RunOutcome outcome;
     try {
       outcome = runInProcess(platform, context, run);
+      exitCode = outcome.exitCode;
     } catch (const std::exception& e) {
       // The error trap handles run-time errors; anything that still gets
       // here ends the run with the terminal restored and a message.
@@ -75,8 +76,9 @@ RunOutcome runInProcess(Platform& platform, Context context, const ProgramFn& ru
     outcome.ended = true;
   } catch (const PassControl& p) {
     outcome.passed = p;
-  } catch (const EndRun&) {
+  } catch (const EndRun& e) {
     outcome.ended = true;
+    outcome.exitCode = e.exitCode;
   } catch (const InputEnded&) {
     outcome.inputEnded = true;
   }

@@ -36,6 +36,7 @@ int programMain(ProgramFn run);
 struct RunOutcome {
   std::optional<PassControl> passed;  // where control went, if anywhere
   bool ended = false;                 // EndRun: back to the shell
+  int exitCode = 0;                   // EndRun's status (non-zero: the trap ended it)
   bool inputEnded = false;            // the key script ran out
   Context context;                    // the context as handed on
 };

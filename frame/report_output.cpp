@@ -117,8 +117,11 @@ bool OPENOUT(Frame& frame, int printerDigit, ReportOutput& output) {
   }
   std::unique_ptr<OutputChannel> channel;
   const bool opened = frame.guard([&] {
-    channel = openOutput(context.outdev, platform.devices, &platform.screen, OutputMode::Output,
-                         platform.dataDir);
+    // A spool file is written through its claim, never opened again by
+    // name: the name could by then lead to another file.
+    channel = claim.held() ? openClaimedFile(claim)
+                           : openOutput(context.outdev, platform.devices, &platform.screen,
+                                        OutputMode::Output, platform.dataDir);
   });
   // A handler of the caller's may have abandoned the open.
   if (!opened || !channel) return false;

@@ -27,7 +27,9 @@ struct SecurityFixture : ::testing::Test {
     testing::writeBytes(dir / kSecurityFileName, bytes);
   }
 
+  // Runs KORVU040 for the test's login listed at `operlevel`.
   RunOutcome run(const std::string& operlevel, const std::function<void(Frame&)>& body) {
+    testing::listTestOperator(dir.path(), operlevel);
     return runInProcess(tp.platform, contextFrom(2, operlevel), [&](Platform& p, Context& c) {
       runProgram(p, c, programTraits(40), body);
     });
@@ -44,7 +46,7 @@ TEST_F(SecurityFixture, LevelCheckComparesNumbersAndRefusesWithMessage50) {
       {"20", "20", true},  // only strictly lower levels are refused
       {"9", "10", false},  // numbers, not texts
       {"99", "10", true},        {"10", "9", true},
-      {"", "10", false},         {"5", "  ", true},  // a blank record is level 0
+      {"0", "10", false},        {"5", "  ", true},  // a blank record is level 0
       {"5", "x1", true},                             // no leading number: level 0
       {"0", std::nullopt, true},
   };
@@ -75,9 +77,15 @@ TEST_F(SecurityFixture, LevelCheckComparesNumbersAndRefusesWithMessage50) {
   }
 }
 
+// OPERLEVEL is compared by its numeric value: an empty one is level 0.
+TEST(SecurityLevel, AnEmptyOperatorLevelCountsAsZero) {
+  EXPECT_FALSE(levelAllows(contextFrom(2, ""), 10));
+  EXPECT_TRUE(levelAllows(contextFrom(2, ""), 0));
+}
+
 TEST_F(SecurityFixture, MissingSecurityFileLetsEveryOperatorPass) {
   std::filesystem::remove(dir / kSecurityFileName);
-  const RunOutcome out = run("", [](Frame& f) { startProgram(f, 41); });
+  const RunOutcome out = run("0", [](Frame& f) { startProgram(f, 41); });
   ASSERT_TRUE(out.passed);
   EXPECT_EQ(out.passed->program, "KORVU041");
   EXPECT_FALSE(std::filesystem::exists(dir / kSecurityFileName));

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/new_file.h"
 #include "platform/run_error.h"
+#include "platform/text_file.h"
 #include "platform/whole_file.h"
 #include "records/inventory_item.h"
 #include "records/purchase_history.h"

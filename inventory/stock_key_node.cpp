@@ -65,7 +65,7 @@ long IDXNODE::pointer(int i) const {
   // Anything else reads as VAL reads it.
   std::string text(reinterpret_cast<const char*>(p), kPointerLength);
   std::replace(text.begin(), text.end(), '\0', ' ');
-  return static_cast<long>(basic::fix(basic::val(text)));
+  return basic::recordNumberOf(basic::val(text));
 }
 
 // Both searches halve the entries: they stand packed and ordered, so the

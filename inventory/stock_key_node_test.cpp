@@ -41,7 +41,9 @@ TEST(StockKeyNode, PointerForms) {
   };
   for (const Case& c :
        {Case{"     7", 7}, Case{"7     ", 7}, Case{"  1234", 1234}, Case{"      ", 0},
-        Case{"0     ", 0}, Case{std::string(6, '\0'), 0}, Case{" 12.0 ", 12}, Case{"  -3  ", -3}}) {
+        Case{"0     ", 0}, Case{std::string(6, '\0'), 0}, Case{" 12.0 ", 12}, Case{"  -3  ", -3},
+        // Damaged pointers beyond any long stay beyond every record.
+        Case{"  9E98", 1000000000}, Case{"-9E98 ", -1000000000}}) {
     IDXNODE n = IDXNODE::fresh('3', c.text);
     EXPECT_EQ(n.pointer(1), c.value) << "'" << c.text << "'";
     EXPECT_EQ(n.used(1), c.value != 0);

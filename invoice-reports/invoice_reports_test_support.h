@@ -68,7 +68,11 @@ struct InvoiceRun {
   }();
 
   ScriptedKeys& script() { return tp.keys; }
-  RunOutcome run() { return runInProcess(tp.platform, context, runInvoiceReports); }
+  RunOutcome run() {
+    // The operator file agrees with the context: the run is the operator's.
+    listTestOperator(dir.path(), context.operlevel, context.opernum, context.opername);
+    return runInProcess(tp.platform, context, runInvoiceReports);
+  }
 
   std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
 

@@ -423,8 +423,11 @@ TEST(ItemDelete, HelpKeysShowTheOlderBoxAndPutTheScreenBack) {
     SCOPED_TRACE(k);
     DeleteRun run;
     run.script().key(k);
+    // The box as it waits for the next key (leaving it puts the screen back).
+    std::string row19;
+    run.keys.at(0, [&] { row19 = run.row(19); });
     ASSERT_TRUE(run.run().inputEnded);
-    EXPECT_NE(run.row(19).find("Esc=Exit"), std::string::npos) << run.dump();
+    EXPECT_NE(row19.find("Esc=Exit"), std::string::npos) << row19;
 
     DeleteRun closed;
     closed.script().type("42").key(k).key(key::kEsc).key('7');

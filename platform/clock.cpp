@@ -7,18 +7,24 @@
 
 namespace korvu {
 
-std::string Clock::dateText() const {
-  const DateTime t = now();
+std::string dateText(const DateTime& t) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
   return buf;
 }
 
-std::string Clock::timeText() const {
-  const DateTime t = now();
+std::string timeText(const DateTime& t) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
   return buf;
+}
+
+std::string Clock::dateText() const {
+  return korvu::dateText(now());
+}
+
+std::string Clock::timeText() const {
+  return korvu::timeText(now());
 }
 
 double Clock::secondsSinceMidnight() const {

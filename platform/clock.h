@@ -54,6 +54,10 @@ class FakeClock : public Clock {
   DateTime now_;
 };
 
+// "mm-dd-yyyy" and "hh:mm:ss" of one reading of the clock.
+std::string dateText(const DateTime& t);
+std::string timeText(const DateTime& t);
+
 // Days in month m of year y (Gregorian).
 int daysInMonth(int year, int month);
 

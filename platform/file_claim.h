@@ -12,6 +12,14 @@
 //
 // The lock is advisory: it stops only those who ask for a claim first.
 // Every reader, writer and deleter of spool files does.
+//
+// The open and the lock are two steps: a file can be deleted (and its name
+// made again) by its claimant between them, leaving a lock on a file no
+// name leads to. So after the lock the claim compares the device and inode
+// of what it locked with what the path names now, and starts again when
+// they differ. A claim that holds therefore holds the file its path names,
+// and the report is written through the claim's own descriptor
+// (openClaimedFile), never by opening the name again.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +59,9 @@ class FileClaim {
   const std::filesystem::path& path() const { return path_; }
   // The file's length now, in bytes.
   std::int64_t size() const;
+  // Empties the file and gives a descriptor of the claim's open file
+  // (its own to close; the claim stays with the claim's descriptor).
+  int emptyForWriting() const;
   // Deletes the file, then lets the claim go: nobody can claim the old file
   // between the two steps.
   void removeAndRelease();

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
 
+#include "platform/output_channel.h"
 #include "platform/run_error.h"
 #include "testing/test_platform.h"
 
@@ -13,6 +15,11 @@ namespace {
 
 void writeFile(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(FileClaim, SecondClaimFailsUntilTheFirstIsReleased) {
@@ -101,6 +108,96 @@ TEST(FileClaim, LockFailureOtherThanHeldThrowsAndClosesTheDescriptor) {
   EXPECT_THROW(FileClaim::tryClaim(dir / "SPOOL6.SPL", FileClaim::IfMissing::Create, sys),
                RunError);
   EXPECT_EQ(sys.closes, 1);
+}
+
+// Another station's printer panel deletes the empty spool file (and, in
+// one case, a third station makes it again) after our open and before our
+// lock: the timing is forced by doing it inside the lock call.
+class DeletedBeforeTheLock : public SysCalls {
+ public:
+  DeletedBeforeTheLock(std::filesystem::path path, bool remake, int times)
+      : path_(std::move(path)), remake_(remake), times_(times) {}
+  int setLock(int fd, struct flock* lock) override {
+    if (times_-- > 0) {
+      std::filesystem::remove(path_);
+      if (remake_) writeFile(path_, "");
+    }
+    return SysCalls::setLock(fd, lock);
+  }
+  int closes = 0;
+  int close(int fd) override {
+    ++closes;
+    return SysCalls::close(fd);
+  }
+
+ private:
+  std::filesystem::path path_;
+  bool remake_;
+  int times_;
+};
+
+TEST(FileClaim, FileDeletedBetweenOpenAndLockIsNeverClaimed) {
+  struct Case {
+    FileClaim::IfMissing ifMissing;
+    bool remake;  // a new file is made under the name at once
+    int times;    // how many tries the race hits
+    ClaimStatus status;
+  };
+  const Case cases[] = {
+      // OPENOUT creates a missing spool file: it claims the one the name
+      // leads to after the race.
+      {FileClaim::IfMissing::Create, false, 1, ClaimStatus::Claimed},
+      {FileClaim::IfMissing::Create, true, 1, ClaimStatus::Claimed},
+      {FileClaim::IfMissing::Create, false, 3, ClaimStatus::Claimed},
+      // The printer panel takes only files that exist: the file is gone.
+      {FileClaim::IfMissing::Fail, false, 1, ClaimStatus::Missing},
+      {FileClaim::IfMissing::Fail, true, 1, ClaimStatus::Claimed},
+      // A name replaced on every try counts as busy, and nothing leaks.
+      {FileClaim::IfMissing::Create, true, 1000, ClaimStatus::HeldElsewhere},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "create " << (c.ifMissing == FileClaim::IfMissing::Create)
+                                      << " remake " << c.remake << " times " << c.times);
+    testing::TempDir dir;
+    const auto p = dir / "SPOOL1.SPL";
+    writeFile(p, "");
+    DeletedBeforeTheLock sys(p, c.remake, c.times);
+    auto a = FileClaim::tryClaim(p, c.ifMissing, sys);
+    ASSERT_EQ(a.status, c.status);
+    if (c.status != ClaimStatus::Claimed) {
+      EXPECT_FALSE(a.claim.held());
+      continue;
+    }
+    // The claim holds the file the name leads to: nobody else can claim
+    // it, and what is written through the claim is in that file.
+    EXPECT_EQ(FileClaim::tryClaim(p, FileClaim::IfMissing::Fail).status,
+              ClaimStatus::HeldElsewhere);
+    auto out = openClaimedFile(a.claim);
+    out->printLine("REPORT LINE");
+    out->close();
+    EXPECT_EQ(readFile(p), "REPORT LINE\r\n");
+    a.claim.release();
+    EXPECT_EQ(sys.closes, c.times + 1);  // each try's descriptor, then the claim's
+  }
+}
+
+TEST(FileClaim, ClaimedFileIsEmptiedAndWrittenThroughTheClaimEvenWhenTheNameMoves) {
+  testing::TempDir dir;
+  const auto p = dir / "SPOOL7.SPL";
+  writeFile(p, "OLD CONTENTS");
+  auto a = FileClaim::tryClaim(p, FileClaim::IfMissing::Fail);
+  ASSERT_EQ(a.status, ClaimStatus::Claimed);
+  // The name now leads elsewhere; the report still goes to the claimed file.
+  std::filesystem::rename(p, dir / "MOVED.SPL");
+  writeFile(p, "");
+  auto out = openClaimedFile(a.claim);
+  out->printLine("NEW");
+  out->close();
+  EXPECT_EQ(readFile(dir / "MOVED.SPL"), "NEW\r\n");
+  EXPECT_EQ(readFile(p), "");
+  // Closing the channel leaves the claim held.
+  EXPECT_EQ(FileClaim::tryClaim(dir / "MOVED.SPL", FileClaim::IfMissing::Fail).status,
+            ClaimStatus::HeldElsewhere);
 }
 
 }  // namespace

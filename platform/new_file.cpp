@@ -1,6 +1,7 @@
 #include "platform/new_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,11 +11,20 @@
 
 namespace korvu {
 
-bool writeNewFile(const std::filesystem::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+bool writeNewFile(const std::filesystem::path& path, std::string_view bytes, NewFileAccess access) {
+  const bool ownerOnly = access == NewFileAccess::OwnerWrites;
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0644 : 0666);
   if (fd < 0) {
     if (errno == EEXIST) return false;
     throwSysError(errno, SysOp::Open, path.string());
+  }
+  // Exactly rw-r--r--: readable by every station, changed by its owner.
+  if (ownerOnly && ::fchmod(fd, 0644) != 0) {
+    const int e = errno;
+    ::close(fd);
+    ::unlink(path.c_str());
+    throwSysError(e, SysOp::Write, path.string());
   }
   std::size_t done = 0;
   while (done < bytes.size()) {

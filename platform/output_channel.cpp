@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "platform/data_path.h"
+#include "platform/file_claim.h"
 #include "platform/run_error.h"
 #include "platform/run_program.h"
 #include "platform/screen.h"
@@ -346,6 +347,10 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim) {
+  return std::make_unique<FdChannel>(claim.emptyForWriting(), claim.path().string(), kFileWidth);
+}
 
 std::optional<int> printerNumber(std::string_view name) {
   if (name.size() == 5 && name[4] == ':') name.remove_suffix(1);

@@ -14,6 +14,7 @@
 namespace korvu {
 
 class Screen;
+class FileClaim;
 
 class OutputChannel {
  public:
@@ -95,6 +96,11 @@ enum class OutputMode { Output, Append };
 std::unique_ptr<OutputChannel> openOutput(std::string_view name, const DeviceTable& devices,
                                           Screen* screen, OutputMode mode = OutputMode::Output,
                                           const std::filesystem::path& dir = {});
+
+// OPEN FOR OUTPUT of a claimed file (a spool file): the file is emptied
+// and written through the claim's own open file, so what is written always
+// lands in the file the claim holds.
+std::unique_ptr<OutputChannel> openClaimedFile(const FileClaim& claim);
 
 // "LPT1:" .. "LPT4:" (case-insensitive, colon optional) -> 1..4.
 std::optional<int> printerNumber(std::string_view name);

@@ -131,17 +131,23 @@ void trace(const std::string& line) {
   ::close(fd);
 }
 
-}  // namespace
-
-int runErrorFromErrno(int errnum, SysOp op) {
+// The table's answer; nothing when it has no row for the error.
+std::optional<int> tableCode(int errnum, SysOp op) {
   for (const ErrnoRow& row : kErrnoTable) {
     if (row.errnum == errnum && (!row.op || *row.op == op)) return row.code;
   }
-  return rterr::kDeviceIo;
+  return std::nullopt;
+}
+
+}  // namespace
+
+int runErrorFromErrno(int errnum, SysOp op) {
+  return tableCode(errnum, op).value_or(rterr::kDeviceIo);
 }
 
 void throwSysError(int errnum, SysOp op, std::string_view path, int line, const char* file) {
-  int code = runErrorFromErrno(errnum, op);
+  const std::optional<int> mapped = tableCode(errnum, op);
+  int code = mapped.value_or(rterr::kDeviceIo);
   if (code == rterr::kFileNotFound && op != SysOp::Exec && folderMissing(path)) {
     code = rterr::kPathNotFound;
   }
@@ -150,7 +156,12 @@ void throwSysError(int errnum, SysOp op, std::string_view path, int line, const 
       " (errno " + std::to_string(errnum) + ") -> error " + std::to_string(code) + " [" +
       std::filesystem::path(file).filename().string() + ":" + std::to_string(line) + "]";
   trace(detail);
-  throw RunError(code, std::move(detail));
+  RunError error(code, std::move(detail));
+  if (!mapped) {
+    error.setUnforeseen(std::string(callName(op)) + " " + std::string(path) + ": " +
+                        std::strerror(errnum));
+  }
+  throw error;
 }
 
 }  // namespace korvu

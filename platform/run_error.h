@@ -13,11 +13,14 @@
 namespace korvu {
 
 namespace rterr {
+inline constexpr int kOverflow = 6;
 inline constexpr int kOutOfMemory = 7;
+inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kDeviceTimeout = 24;
 inline constexpr int kDeviceFault = 25;
 inline constexpr int kOutOfPaper = 27;
 inline constexpr int kFieldOverflow = 50;
+inline constexpr int kInternalError = 51;
 inline constexpr int kBadFileNumber = 52;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kBadFileMode = 54;
@@ -44,9 +47,15 @@ class RunError : public std::runtime_error {
  public:
   RunError(int code, std::string detail);
   int code() const { return code_; }
+  // For a system error the errno table has no row for (error 57): the
+  // call, the path and the system's error text, so the trap can log what
+  // nobody foresaw. Empty for every other error.
+  const std::string& unforeseen() const { return unforeseen_; }
+  void setUnforeseen(std::string text) { unforeseen_ = std::move(text); }
 
  private:
   int code_;
+  std::string unforeseen_;
 };
 
 // The one errno -> run-time error table.

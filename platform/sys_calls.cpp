@@ -33,6 +33,10 @@ int SysCalls::fstat(int fd, struct stat* st) {
   return ::fstat(fd, st);
 }
 
+int SysCalls::stat(const char* path, struct stat* st) {
+  return ::stat(path, st);
+}
+
 int SysCalls::fsync(int fd) {
   return ::fsync(fd);
 }

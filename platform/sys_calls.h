@@ -29,6 +29,7 @@ class SysCalls {
   // fcntl(fd, F_OFD_SETLK, lock)
   virtual int setLock(int fd, struct flock* lock);
   virtual int fstat(int fd, struct stat* st);
+  virtual int stat(const char* path, struct stat* st);
   virtual int fsync(int fd);
   virtual int ftruncate(int fd, std::int64_t length);
   virtual int unlink(const char* path);

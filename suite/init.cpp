@@ -4,6 +4,7 @@
 
 #include "frame/message_file.h"
 #include "frame/message_texts.h"
+#include "frame/operators.h"
 #include "inventory/fresh_stock_keys.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
@@ -17,7 +18,6 @@
 #include "records/matrix.h"
 #include "records/purchase_history.h"
 #include "records/sale_rule.h"
-#include "suite/operators.h"
 
 namespace korvu {
 
@@ -50,8 +50,9 @@ std::string securityFile() {
 InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions& options) {
   makeDirectory(dir);
   InitReport report;
-  auto add = [&](const std::string& name, const std::string& bytes) {
-    if (writeNewFile(dir / name, bytes)) {
+  auto add = [&](const std::string& name, const std::string& bytes,
+                 NewFileAccess access = NewFileAccess::Shared) {
+    if (writeNewFile(dir / name, bytes, access)) {
       report.created.push_back(name);
     } else {
       report.kept.push_back(name);
@@ -85,7 +86,8 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
                    options.operatorName};
   add(kOperatorFile,
       "# login  number  level  name   (one operator a line; level 99 is the highest)\r\n" +
-          formatOperator(manager) + "\r\n");
+          formatOperator(manager) + "\r\n",
+      NewFileAccess::OwnerWrites);  // operator levels hold only if others cannot edit them
   return report;
 }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "frame/message_texts.h"
+#include "frame/operators.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
-#include "suite/operators.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -45,6 +45,12 @@ TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
   EXPECT_EQ(op->number, "01");
   EXPECT_EQ(op->level, "99");
   EXPECT_EQ(op->name, "Store Manager");
+
+  // Operator levels hold only if nobody else can edit the file: its owner
+  // alone may write it, whatever the umask; every station may read it.
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(dir / kOperatorFile).permissions(),
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
 TEST(Init, NeverOverwritesAFile) {

@@ -36,6 +36,16 @@ bool mayStart(Platform& p, const Context& c, int number) {
   return false;
 }
 
+// The operator the file lists for the running login, into the context;
+// a login not listed is told so and the program ends.
+void requireOperator(Platform& p, Context& c) {
+  if (const auto refusal = confirmOperator(p, c)) {
+    showStandInMessage(p, *refusal + kRefusalTail);
+    waitAnyKey(p);
+    throw EndRun{1};
+  }
+}
+
 // A context with nothing in it: the start module was started plainly.
 bool isEmptyContext(const Context& c) {
   return c.prgstack[0].empty() && c.opernum.empty();
@@ -91,11 +101,14 @@ void runStartModule(Platform& p, Context& c) {
     drawStandInScreen(p, c, "Start Menu", "XJ");
     const SignOnResult who = identifyOperator(p);
     if (!who.op) {
-      showStandInMessage(p, who.refusal + " - press a key");
+      showStandInMessage(p, who.refusal + kRefusalTail);
       waitAnyKey(p);
       throw EndRun{1};
     }
     c = freshContext(*who.op, monochromeSetting());
+  } else {
+    drawStandInScreen(p, c, "Start Menu", "XJ");
+    requireOperator(p, c);
   }
   // The start module keeps its name at index 0 and at the level of the
   // programs' caller, so a program it starts runs at depth 2 and going
@@ -124,7 +137,7 @@ void runSignOn(Platform& p, Context& c) {
   drawStandInScreen(p, c, "Operator Sign-On", kSecurityProgram);
   const SignOnResult who = identifyOperator(p);
   if (!who.op) {
-    showStandInMessage(p, who.refusal + " - press a key");
+    showStandInMessage(p, who.refusal + kRefusalTail);
     waitAnyKey(p);
     goBack(c);
   }
@@ -143,6 +156,7 @@ void runDeskTop(Platform& p, Context& c) {
   ENTRYCHK(c);
   FRAMEINIT(p, c, kDeskTopProgram);
   drawStandInScreen(p, c, "Desk-Top", kDeskTopProgram);
+  requireOperator(p, c);
   p.screen.locate(10, 10);
   p.screen.print("Today is " + p.clock.dateText() + ", " + p.clock.timeText() + ".");
   p.screen.locate(12, 10);
@@ -155,6 +169,7 @@ void runSetupMenu(Platform& p, Context& c) {
   ENTRYCHK(c);
   FRAMEINIT(p, c, "KORVU056");
   drawStandInScreen(p, c, "System Set-Up", "KORVU056");
+  requireOperator(p, c);
   struct Choice {
     char key;
     int number;
@@ -203,6 +218,7 @@ void runNotInstalled(Platform& p, Context& c, const std::string& name) {
   ENTRYCHK(c);
   FRAMEINIT(p, c, name);
   drawStandInScreen(p, c, "Not Installed", name);
+  requireOperator(p, c);
   p.screen.locate(10, 10);
   p.screen.print("Program " + name + " is not installed here.");
   p.screen.locate(12, 10);

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "frame/message_texts.h"
+#include "frame/operators.h"
 #include "frame/passing.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/text_file.h"
-#include "suite/operators.h"
 #include "testing/data_dir.h"
 
 namespace korvu {
 namespace {
 
 using testing::DataDir;
+using testing::listTestOperator;
 using testing::TestPlatform;
 
 // A context as the start module hands it to a program it starts.
@@ -25,6 +26,19 @@ Context startedFromMenu() {
   c.opernum = "01";
   c.operlevel = "99";
   return c;
+}
+
+struct StandInCase {
+  const char* label;
+  ProgramFn run;
+  const char* name;
+};
+
+// An operator file that does not list the user running the test.
+void listOnlySomebodyElse(const DataDir& dir) {
+  removeFile(dir / kOperatorFile);
+  TextFile f(dir / kOperatorFile, TextMode::Output);
+  f.writeLine("somebody-else 02 99 Someone");
 }
 
 TEST(StartModule, PlainStartSignsOnAndStartsTheChosenProgramAtDepthTwo) {
@@ -47,11 +61,7 @@ TEST(StartModule, PlainStartSignsOnAndStartsTheChosenProgramAtDepthTwo) {
 
 TEST(StartModule, RefusesALoginThatIsNotAnOperator) {
   DataDir dir;
-  removeFile(dir / kOperatorFile);
-  {
-    TextFile f(dir / kOperatorFile, TextMode::Output);
-    f.writeLine("somebody-else 02 50 Someone");
-  }
+  listOnlySomebodyElse(dir);
   TestPlatform t(dir.path());
   t.keys.key(key::kEnter);
   const RunOutcome out = runInProcess(t.platform, Context{}, runStartModule);
@@ -87,10 +97,10 @@ TEST(StartModule, ChecksTheOperatorsLevelAgainstTheSecurityFile) {
       RecordFile sec(dir / "KORVUSEC.DTA", 2);
       sec.write(46, std::string_view(tc.record46));
     }
+    listTestOperator(dir.path(), "20");
     TestPlatform t(dir.path());
     Context back = startedFromMenu();
     back.setDepth(0);
-    back.operlevel = "20";
     t.keys.type("46").key(key::kEnter).key(key::kEsc);
     const RunOutcome out = runInProcess(t.platform, back, runStartModule);
     EXPECT_EQ(out.passed.has_value(), tc.starts);
@@ -103,23 +113,60 @@ TEST(StartModule, ChecksTheOperatorsLevelAgainstTheSecurityFile) {
 
 TEST(StartModule, ReturningProgramLandsInTheMenuWithItsOperator) {
   DataDir dir;
+  listTestOperator(dir.path(), "50", "07", "RETURNING");
   TestPlatform t(dir.path());
   Context back = startedFromMenu();
   back.setDepth(0);  // as a program at depth 2 hands it back
+  back.opernum = "07";
   back.opername = "RETURNING";
+  back.operlevel = "50";
+  back.outdev = "SPOOL";
   t.keys.type("33").key(key::kEnter);
   const RunOutcome out = runInProcess(t.platform, back, runStartModule);
   ASSERT_TRUE(out.passed);
   EXPECT_EQ(out.passed->program, "KORVU033");
   EXPECT_EQ(out.context.opername, "RETURNING");
+  EXPECT_EQ(out.context.outdev, "SPOOL");
   EXPECT_EQ(out.context.depth(), 1);
 }
 
-struct StandInCase {
-  const char* label;
-  ProgramFn run;
-  const char* name;
-};
+// A context is handed over by whoever started the program: its operator
+// counts only as far as the operator file agrees. The start module and
+// every stand-in take the file's, and refuse a login it does not list.
+TEST(StandIns, TakeTheOperatorFromTheOperatorFileNotTheContext) {
+  const StandInCase cases[] = {
+      {"start module", runStartModule, "XJ"},
+      {"desk-top", runDeskTop, "XJDESK"},
+      {"set-up menu", runSetupMenu, "KORVU056"},
+      {"not installed", [](Platform& p, Context& c) { runNotInstalled(p, c, "KORVU054"); },
+       "KORVU054"},
+  };
+  for (const StandInCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    DataDir dir;
+    listTestOperator(dir.path(), "20", "03", "MARY");
+    TestPlatform t(dir.path());
+    Context forged = startedFromMenu();
+    forged.opernum = "01";
+    forged.opername = "ANYONE";
+    forged.operlevel = "99";
+    t.keys.key(key::kEsc);
+    const RunOutcome out = runInProcess(t.platform, forged, c.run);
+    EXPECT_EQ(out.context.opernum, "03");
+    EXPECT_EQ(out.context.opername, "MARY");
+    EXPECT_EQ(out.context.operlevel, "20");
+
+    DataDir unlisted;
+    listOnlySomebodyElse(unlisted);
+    TestPlatform u(unlisted.path());
+    u.keys.key(key::kEnter);
+    const RunOutcome refused = runInProcess(u.platform, forged, c.run);
+    EXPECT_TRUE(refused.ended);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(refused.passed);
+    EXPECT_NE(u.row(25).find("is not an operator here"), std::string::npos) << u.dump();
+  }
+}
 
 // Each stand-in stores its name one level up and goes back on a key.
 TEST(StandIns, RunOneDeeperAndGoBack) {

@@ -141,7 +141,8 @@ TEST(SystemReports, F1ShowsTheChoicesTopicTitledWithItsText) {
   ReportsRun run;
   run.script().keys({key::kDown, key::kDown, key::kDown, key::kF1});
   ASSERT_TRUE(run.run().inputEnded);
-  EXPECT_EQ(run.span(11, 17, 38), "System Support Numbers") << run.dump();
+  // The box as it waits for the next key (leaving it puts the screen back).
+  EXPECT_EQ(run.tp.shownRow(11).substr(16, 22), "System Support Numbers") << run.dump();
   // Topic 4's slot of the program's index now names a block.
   const std::string index = messageRecord(run.dir.path(), mesrec::kHelpIndexBase + 41);
   EXPECT_NE(index.substr(6, 2), std::string(2, ' '));

@@ -35,6 +35,8 @@ struct ReportsRun {
 
   ScriptedKeys& script() { return tp.keys; }
   RunOutcome run() {
+    // The operator file agrees with the context: the run is the operator's.
+    listTestOperator(dir.path(), context.operlevel, context.opernum, context.opername);
     return runInProcess(tp.platform, context, [&](Platform& p, Context& c) {
       runSystemReportsWith(p, c, programs.path());
     });

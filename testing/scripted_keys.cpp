@@ -56,6 +56,7 @@ std::optional<int> ScriptedKeys::poll() {
 }
 
 bool ScriptedKeys::exhausted() const {
+  if (script_.empty() && whenUsedUp) whenUsedUp();
   return script_.empty();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,10 @@ class ScriptedKeys : public KeySource {
   bool exhausted() const override;
   bool lastKeyShifted() const override { return lastShifted_; }
   std::size_t remaining() const { return script_.size(); }
+  // Called each time a wait finds the script used up, just before it throws
+  // InputEnded: a test keeps what the screen showed then, before leaving
+  // panels put back what they covered.
+  std::function<void()> whenUsedUp;
 
  private:
   using Step = std::variant<int, Pause, Shifted>;

@@ -42,9 +42,37 @@ DeviceTable printersIn(const std::filesystem::path& dir) {
 }
 }  // namespace
 
+void copyScreen(const Screen& from, Screen& to) {
+  for (int page = 0; page < Screen::kPages; ++page) {
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int c = 1; c <= Screen::kCols; ++c) to.setCell(page, r, c, from.cell(page, r, c));
+    }
+  }
+  to.setActivePage(from.activePage());
+  to.setVisiblePage(from.visiblePage());
+}
+
 TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
-    : clock(start),
-      platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir, sys) {}
+    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir, sys) {
+  keys.whenUsedUp = [this] {
+    if (!atEnd) atEnd = std::make_unique<Screen>();
+    copyScreen(platform.screen, *atEnd);
+  };
+}
+
+Screen& TestPlatform::shown() {
+  return atEnd && keys.remaining() == 0 ? *atEnd : platform.screen;
+}
+
+namespace {
+std::string visibleRow(const Screen& sc, int r) {
+  std::string s;
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
+  }
+  return s;
+}
+}  // namespace
 
 std::vector<std::string> TestPlatform::rows() const {
   std::vector<std::string> out;
@@ -53,12 +81,11 @@ std::vector<std::string> TestPlatform::rows() const {
 }
 
 std::string TestPlatform::row(int r) const {
-  std::string s;
-  const Screen& sc = platform.screen;
-  for (int c = 1; c <= Screen::kCols; ++c) {
-    s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
-  }
-  return s;
+  return visibleRow(platform.screen, r);
+}
+
+std::string TestPlatform::shownRow(int r) {
+  return visibleRow(shown(), r);
 }
 
 std::string TestPlatform::dump() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,14 +60,23 @@ struct TestPlatform {
   NullDisplay display;
   RecordingChainer chainer;
   Platform platform;
+  std::unique_ptr<Screen> atEnd;  // the screen when the key script ran out
 
   // The visible page as 25 rows of 80 characters (CP437 bytes).
   std::vector<std::string> rows() const;
+  // The screen as the program showed it when the key script ran out, before
+  // unwinding took the program out of a panel that put back what it
+  // covered; the screen itself while keys are left.
+  Screen& shown();
+  std::string shownRow(int r);
   std::string row(int r) const;
   // The screen as text, one row a line, trailing blanks cut (for failure
   // messages).
   std::string dump() const;
 };
+
+// Copies every page's cells and the active and visible page.
+void copyScreen(const Screen& from, Screen& to);
 
 // Printer n of the data directory ("LPTn.PRN"), as written so far.
 std::string printerOutput(const std::filesystem::path& dataDir, int n);

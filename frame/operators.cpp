@@ -1,8 +1,9 @@
-#include "suite/operators.h"
+#include "frame/operators.h"
 
 #include <cctype>
 #include <sstream>
 
+#include "platform/identity.h"
 #include "platform/text_file.h"
 
 namespace korvu {
@@ -51,6 +52,32 @@ std::optional<Operator> findOperator(const std::filesystem::path& path, const st
   for (const Operator& op : parseOperators(*text)) {
     if (op.login == login) return op;
   }
+  return std::nullopt;
+}
+
+SignOnResult identifyOperator(const Platform& p) {
+  SignOnResult r;
+  const std::string login = currentLogin();
+  const auto path = p.data(kOperatorFile);
+  if (fileLength(path) < 0) {
+    r.refusal = "SYSXXX:No operator file " + std::string(kOperatorFile) + " in this directory";
+    return r;
+  }
+  r.op = findOperator(path, login);
+  if (!r.op) r.refusal = "SYSXXX:Login " + login + " is not an operator here";
+  return r;
+}
+
+void applyOperator(Context& c, const Operator& op) {
+  c.opernum = op.number;
+  c.opername = op.name;
+  c.operlevel = op.level;
+}
+
+std::optional<std::string> confirmOperator(const Platform& p, Context& c) {
+  const SignOnResult who = identifyOperator(p);
+  if (!who.op) return who.refusal;
+  applyOperator(c, *who.op);
   return std::nullopt;
 }
 

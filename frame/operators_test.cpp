@@ -1,4 +1,4 @@
-#include "suite/operators.h"
+#include "frame/operators.h"
 
 #include <gtest/gtest.h>
 
