@@ -8,6 +8,7 @@
 
 #include "billing/billing_test_support.h"
 #include "frame/frame.h"
+#include "frame/operators.h"
 #include "frame/program_traits.h"
 #include "frame/security.h"
 #include "platform/run_error.h"
@@ -92,7 +93,15 @@ TEST(BillingMenu, IdleExitOnlyBelowTheLevelOfRecord95) {
   };
   for (const Case c : {Case{"10", true}, Case{"50", false}, Case{"99", false}}) {
     BillingRunFixture f;
-    f.context.operlevel = c.level;
+    {
+      // The operator's level comes from the operator file's line of the login.
+      const auto path = f.data(kOperatorFile);
+      std::string file = fileBytes(path);
+      const auto at = file.find(" 01 99 ");
+      ASSERT_NE(at, std::string::npos) << file;
+      file.replace(at + 4, 2, c.level);
+      writeBytes(path, file);
+    }
     {
       RecordFile sec(f.data(kSecurityFileName), kSecurityRecordLength);
       sec.write(95, std::string("50"));
