@@ -51,7 +51,7 @@ e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Program Files Currently On System"
 e2e_wait "KORVU041"
-# The program files fill more than one screen once enough programs are built.
+# A key for each full screen of program files, until the listing's end.
 for _ in $(seq 20); do
   screen="$(e2e_screen)"
   grep -qF "SYSXXX:Press any key to continue" <<<"$screen" && break
