@@ -16,6 +16,7 @@
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
 #include "name-index/account_index.h"
+#include "name-index/pick_list.h"
 #include "platform/basic_numbers.h"
 #include "platform/fixed_text.h"
 #include "platform/keys.h"
@@ -49,7 +50,6 @@ constexpr const char* kConsignorTitle = "Consigner Acct Selection Menu";
 constexpr const char* kVendorHeading = "   Acct/Vendor Account Name";
 constexpr const char* kConsignorHeading = "   Acct/Consignor Acct Name";
 constexpr const char* kTakenText = "SYSXXX:Account Named at Another Station";
-constexpr const char* kIndexErrorText = "SYSXXX:Index Error!";
 
 class AccountMenu {
  public:
@@ -333,18 +333,11 @@ class AccountMenu {
   // "V" or "P" (type 6), so it can be found by name at once.
   void indexName(const std::string& name, long number) {
     const bool consignor = kind_ == ListKind::Consignors;
-    const std::string key = FNUCASE(fitField(name, 30));
     AccountIndex index(p_.dataDir, frame_.messages(), frame_.network());
-    bool placed = true;
     frame_.guard([&] { index.open(); });
-    frame_.guard([&] {
-      placed = index.insert(consignor ? keytype::kConsignor : keytype::kVendor, key, number);
-    });
-    frame_.guard([&] {
-      placed = index.insert(keytype::kAnyAccount, key + (consignor ? "P" : "V"), number) && placed;
-    });
+    moveSupplierKeys(frame_, index, consignor ? keytype::kConsignor : keytype::kVendor,
+                     consignor ? 'P' : 'V', "", fitField(name, 30), number);
     frame_.guard([&] { index.close(); });
-    if (!placed) showMessageText(frame_, kIndexErrorText);
   }
 
   Frame& frame_;

@@ -13,25 +13,18 @@
 #include <string>
 #include <string_view>
 
+#include "name-index/pick_list.h"
+
 namespace korvu {
 
 class AccountIndex;
 class Frame;
 class RecordFile;
 
-inline constexpr const char* kIndexErrorText = "SYSXXX:Index Error!";
-
 // A customer's keys: the 30-character name field upper-cased by FNUCASE,
 // trailing blanks kept (type 2), and that text followed by "C" (type 6).
 std::string customerNameKey(std::string_view name);
 std::string anyAccountKey(std::string_view name);
-
-// Key maintenance (operation -t): nothing for an empty key; a record number
-// of 0 or more inserts (type, key, record), a negative one deletes (type,
-// key, -record). An insert the index cannot place shows kIndexErrorText
-// blinking on the message line with a low tone.
-void keepAccountKey(Frame& frame, AccountIndex& index, int keyType, std::string_view key,
-                    long record);
 
 // The save of customer `account`: its old keys go (type 2 of the name as
 // loaded, type 6 of it with "C"), the new name's go in. A new customer's old

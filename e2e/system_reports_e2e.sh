@@ -51,6 +51,13 @@ e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Program Files Currently On System"
 e2e_wait "KORVU041"
+# A key for each full screen of program files, until the listing's end.
+for _ in $(seq 20); do
+  screen="$(e2e_screen)"
+  grep -qF "SYSXXX:Press any key to continue" <<<"$screen" && break
+  if grep -qF -- "-- More --" <<<"$screen"; then e2e_keys x; sleep 0.3; else sleep 0.1; fi
+done
+e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Exit / Leave This Menu"
 [ -f "$data/store/rm" ] && exit 1

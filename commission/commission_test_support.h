@@ -1,0 +1,98 @@
+// Shared by the Commission Reports tests: a fresh data directory, small
+// hand-made employee, log-on, receipt and journal fixtures, the program run
+// in-process with scripted keys, and readers of its screen and output.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commission/commission_reports.h"
+#include "commission/log_on.h"
+#include "frame/frame_test_support.h"
+#include "frame/program.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/employee.h"
+#include "records/field_codec.h"
+#include "testing/data_dir.h"
+#include "testing/test_helpers.h"
+#include "testing/test_platform.h"
+
+namespace korvu::testing {
+
+struct CommissionRun {
+  DataDir dir;
+  TestPlatform tp{dir.path()};
+  Context context = [] {
+    Context c = contextFrom(1);
+    c.stattext = "READY";
+    c.outdev = "LPT1:";
+    return c;
+  }();
+
+  ScriptedKeys& script() { return tp.keys; }
+  RunOutcome run() { return runInProcess(tp.platform, context, runCommissionReports); }
+  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
+
+  void addEmployee(long n, const std::string& name, const std::string& person,
+                   const std::string& c1, const std::string& c2) {
+    RecordFile f(data(kEmployeeFile), EMPREC::kLength);
+    EMPREC e;
+    e.name = name;
+    e.salesPerson = person;
+    e.class1Percent = c1;
+    e.class2Percent = c2;
+    f.write(n, e.encode());
+  }
+  // Day `day` of sales person `person` in the 1991 log starts at `first`.
+  void setLogDay(int person, int day, long first) {
+    RecordFile f(data(logIndexFileName(1991)), kLogIndexLength);
+    std::vector<std::uint8_t> r = f.read(person);
+    r.resize(kLogIndexLength);
+    field::putSingle(r, static_cast<std::size_t>(day - 1) * 4, static_cast<float>(first));
+    f.write(person, r);
+  }
+  void setLogItem(long n, float a, float b, float c, long next) {
+    RecordFile f(data(logItemFileName(1991)), kLogItemLength);
+    std::vector<std::uint8_t> r(kLogItemLength);
+    r[0] = 0xAB;
+    field::putSingle(r, 4, a);
+    field::putSingle(r, 8, b);
+    field::putSingle(r, 12, c);
+    field::putSingle(r, 16, static_cast<float>(next));
+    f.write(n, r);
+  }
+  long logNext(long n) const {
+    RecordFile f(data(logItemFileName(1991)), kLogItemLength);
+    return static_cast<long>(field::single(f.read(n), 16));
+  }
+  std::vector<std::uint8_t> logBytes(long n) const {
+    RecordFile f(data(logItemFileName(1991)), kLogItemLength);
+    return f.read(n);
+  }
+
+  std::vector<std::string> printed(int lpt = 1) const {
+    return printedLines(printerOutput(dir.path(), lpt));
+  }
+  std::string row(int r) const { return tp.row(r); }
+  std::string span(int r, int first, int last) const {
+    return row(r).substr(static_cast<std::size_t>(first - 1),
+                         static_cast<std::size_t>(last - first + 1));
+  }
+  std::uint8_t attr(int r, int c) const {
+    const Screen& s = tp.platform.screen;
+    return s.cell(s.visiblePage(), r, c).attr;
+  }
+  std::string dump() const { return tp.dump(); }
+};
+
+inline std::string lineWith(const std::vector<std::string>& lines, const std::string& needle) {
+  for (const std::string& l : lines) {
+    if (l.find(needle) != std::string::npos) return l;
+  }
+  return {};
+}
+
+}  // namespace korvu::testing
