@@ -177,7 +177,8 @@ TEST(FileClaim, FileDeletedBetweenOpenAndLockIsNeverClaimed) {
     out->close();
     EXPECT_EQ(readFile(p), "REPORT LINE\r\n");
     a.claim.release();
-    EXPECT_EQ(sys.closes, c.times + 1);  // each try's descriptor, then the claim's
+    // Each try's descriptor, the report channel's, then the claim's.
+    EXPECT_EQ(sys.closes, c.times + 2);
   }
 }
 
