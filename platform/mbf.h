@@ -19,6 +19,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -32,8 +33,8 @@ using Double = std::array<std::uint8_t, 8>;
 // float). Doubles round MBF's 56-bit mantissa to IEEE's 53 bits, halves to
 // even; the largest MBF doubles round up to 2^127.
 // (Inline: a report decodes every number of every record.)
-inline float toFloat(std::span<const std::uint8_t, 4> bytes);
-inline double toDouble(std::span<const std::uint8_t, 8> bytes);
+[[gnu::always_inline]] inline float toFloat(std::span<const std::uint8_t, 4> bytes);
+[[gnu::always_inline]] inline double toDouble(std::span<const std::uint8_t, 8> bytes);
 
 // IEEE -> MBF, exact (IEEE's 24 or 53 bits fit in MBF's 24 or 56). Nothing
 // for NaN, infinities and values of 2^127 or more; values below MBF's range
@@ -52,7 +53,7 @@ Double doubleOf(double value);
 // is 1.f * 2^(exp-129), biased by 1023: exp + 894.
 inline constexpr int kDoubleExponentShift = 894;
 
-inline float toFloat(std::span<const std::uint8_t, 4> bytes) {
+[[gnu::always_inline]] inline float toFloat(std::span<const std::uint8_t, 4> bytes) {
   const int exp = bytes[3];
   if (exp == 0) return 0.0f;
   // The 24-bit mantissa times 2^(exp-152), built as a double (exact),
@@ -66,11 +67,16 @@ inline float toFloat(std::span<const std::uint8_t, 4> bytes) {
   return (bytes[2] & 0x80) ? -value : value;
 }
 
-inline double toDouble(std::span<const std::uint8_t, 8> bytes) {
+[[gnu::always_inline]] inline double toDouble(std::span<const std::uint8_t, 8> bytes) {
   const int exp = bytes[7];
   if (exp == 0) return 0.0;
-  std::uint64_t stored = bytes[6] & 0x7Fu;  // the 55 stored mantissa bits
-  for (int i = 5; i >= 0; --i) stored = (stored << 8) | bytes[i];
+  std::uint64_t word = 0;  // the eight bytes, little-endian
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes.data(), 8);
+  } else {
+    for (int i = 7; i >= 0; --i) word = (word << 8) | bytes[i];
+  }
+  const std::uint64_t stored = word & ((std::uint64_t{1} << 55) - 1);  // the 55 mantissa bits
   // Keep the top 52 bits, rounding the 3 dropped bits half to even.
   std::uint64_t fraction = stored >> 3;
   const unsigned dropped = stored & 7u;

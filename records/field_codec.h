@@ -36,18 +36,19 @@ std::string text(In rec, std::size_t offset, std::size_t width);
 // The same into `into`, reusing its storage (a scan decoding every record;
 // inline, so that a decoder's fixed offsets and widths compile to plain
 // copies).
-inline void readText(In rec, std::size_t offset, std::size_t width, std::string& into);
+[[gnu::always_inline]] inline void readText(In rec, std::size_t offset, std::size_t width,
+                                            std::string& into);
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value);
 
 // 16-bit little-endian integer.
-inline std::int16_t int16(In rec, std::size_t offset);
+[[gnu::always_inline]] inline std::int16_t int16(In rec, std::size_t offset);
 void putInt16(Out rec, std::size_t offset, std::int16_t value);
 
 // MBF single (4 bytes) and double (8 bytes). Writing a value MBF cannot
 // hold throws RunError 6 (overflow) and leaves the bytes unchanged.
-inline float single(In rec, std::size_t offset);
+[[gnu::always_inline]] inline float single(In rec, std::size_t offset);
 void putSingle(Out rec, std::size_t offset, float value);
-inline double dbl(In rec, std::size_t offset);
+[[gnu::always_inline]] inline double dbl(In rec, std::size_t offset);
 void putDouble(Out rec, std::size_t offset, double value);
 
 // True when every byte of the text is a blank or NUL.
@@ -70,39 +71,60 @@ inline std::uint64_t blankNuls(std::uint64_t w) {
   return w | ((zero >> 7) * 0x20);
 }
 
-inline std::int16_t int16(In rec, std::size_t offset) {
+[[gnu::always_inline]] inline std::int16_t int16(In rec, std::size_t offset) {
   check(rec.size(), offset, 2);
   return static_cast<std::int16_t>(rec[offset] | (rec[offset + 1] << 8));
 }
 
-inline float single(In rec, std::size_t offset) {
+[[gnu::always_inline]] inline float single(In rec, std::size_t offset) {
   check(rec.size(), offset, 4);
   return mbf::toFloat(rec.subspan(offset).first<4>());
 }
 
-inline double dbl(In rec, std::size_t offset) {
+[[gnu::always_inline]] inline double dbl(In rec, std::size_t offset) {
   check(rec.size(), offset, 8);
   return mbf::toDouble(rec.subspan(offset).first<8>());
 }
 
-inline void readText(In rec, std::size_t offset, std::size_t width, std::string& into) {
+// Eight bytes of a text at `at`, NULs made blanks.
+[[gnu::always_inline]] inline void blankNulsAt(const std::uint8_t* from, char* to, std::size_t at) {
+  std::uint64_t w;
+  std::memcpy(&w, from + at, 8);
+  w = blankNuls(w);
+  std::memcpy(to + at, &w, 8);
+}
+
+// The same for four bytes.
+[[gnu::always_inline]] inline void blankNulsAt4(const std::uint8_t* from, char* to,
+                                                std::size_t at) {
+  constexpr std::uint32_t kLow7 = 0x7F7F7F7FU;
+  std::uint32_t w;
+  std::memcpy(&w, from + at, 4);
+  const std::uint32_t zero = ~(((w & kLow7) + kLow7) | w | kLow7);
+  w |= (zero >> 7) * 0x20;
+  std::memcpy(to + at, &w, 4);
+}
+
+// Forced inline: with a decoder's constant offset and width and a record
+// of known length, the check folds away and the copy is a few moves.
+[[gnu::always_inline]] inline void readText(In rec, std::size_t offset, std::size_t width,
+                                            std::string& into) {
   check(rec.size(), offset, width);
   const std::uint8_t* from = rec.data() + offset;
-  into.resize(width);  // keeps the storage of the text decoded before
+  if (into.size() != width) into.resize(width);  // keeps the storage of the text decoded before
   char* to = into.data();
-  if (width < 8) {
+  if (width < 4) {
     for (std::size_t i = 0; i < width; ++i) to[i] = from[i] == 0 ? ' ' : static_cast<char>(from[i]);
     return;
   }
+  if (width < 8) {  // two four-byte words, the second overlapping the first
+    blankNulsAt4(from, to, 0);
+    blankNulsAt4(from, to, width - 4);
+    return;
+  }
   // Eight bytes at a time; the last eight overlap the ones before.
-  auto word = [&](std::size_t at) {
-    std::uint64_t w;
-    std::memcpy(&w, from + at, 8);
-    w = blankNuls(w);
-    std::memcpy(to + at, &w, 8);
-  };
-  for (std::size_t i = 0; i + 8 <= width; i += 8) word(i);
-  if (width % 8 != 0) word(width - 8);
+  for (std::size_t i = 0; i + 8 <= width; i += 8) blankNulsAt(from, to, i);
+  if (width % 8 != 0) blankNulsAt(from, to, width - 8);
 }
 
 }  // namespace korvu::field
