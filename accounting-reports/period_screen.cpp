@@ -182,6 +182,7 @@ class PeriodForm {
     if (msg != 0) {
       MSGLINE(frame_, msg);
       if (msg != kMissing) blank(field == 0 ? 10 : 6);
+      cur_ = was;
       enter(field);
       return false;
     }
@@ -191,6 +192,7 @@ class PeriodForm {
     if (field == 1 && DATESERIAL(fields_[1]) < DATESERIAL(fields_[0])) {
       MSGLINE(frame_, kEndBeforeStart);
       blank(6);
+      cur_ = was;
       enter(1);
       return false;
     }
