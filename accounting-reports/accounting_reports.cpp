@@ -1,0 +1,173 @@
+#include "accounting-reports/accounting_reports.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "accounting-reports/menu_screen.h"
+#include "accounting-reports/period_screen.h"
+#include "accounting-reports/register_report.h"
+#include "frame/clock12.h"
+#include "frame/frame.h"
+#include "frame/header.h"
+#include "frame/help_notes.h"
+#include "frame/message_line.h"
+#include "frame/program_traits.h"
+#include "frame/report_menu.h"
+#include "frame/report_output.h"
+#include "frame/security.h"
+#include "frame/station_slot.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/chart.h"
+#include "records/config.h"
+
+namespace korvu {
+
+namespace {
+
+namespace am = accounting_menu;
+
+constexpr int kProgramNumber = 34;
+constexpr int kTone = 2000;
+constexpr int kInvalidKey = 3;
+constexpr int kCheckRegister = 3;
+constexpr int kExit = 17;
+
+// The program each item starts (0: a report of this program).
+constexpr std::array<int, am::kItems> kStarts = {0, 0,  57, 0, 79, 0,  0,  76, 0,
+                                                 0, 68, 55, 0, 80, 40, 30, 54, 0};
+
+class AccountingReportsProgram {
+ public:
+  explicit AccountingReportsProgram(Frame& frame)
+      : frame_(frame),
+        p_(frame.platform),
+        s_(frame.platform.screen),
+        watch_(p_.clock.now()),
+        idleExit_(frame) {}
+  ~AccountingReportsProgram() { frame_.idle = {}; }
+  AccountingReportsProgram(const AccountingReportsProgram&) = delete;
+  AccountingReportsProgram& operator=(const AccountingReportsProgram&) = delete;
+
+  void run() {
+    STATSLOT(frame_);
+    frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
+    frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
+    installHeaderClock(frame_, watch_);
+    startOfDay();
+    keyLoop();
+  }
+
+ private:
+  void startOfDay() {
+    date_ = headerDate(p_.clock.dateText());
+    paintHidden(s_, frame_.context,
+                [&] { paintAccountingMenu(s_, frame_.context, date_, current_); });
+    if (frame_.idle) frame_.idle();
+    p_.sound.tone(kTone, 1);
+  }
+
+  void newDay() {
+    date_ = headerDate(p_.clock.dateText());
+    showNewDayDate(s_, frame_.context, date_);
+  }
+
+  void menuBar() { drawAccountingItem(s_, frame_.context, current_, true); }
+
+  void moveTo(int next) {
+    drawAccountingItem(s_, frame_.context, current_, false);
+    current_ = (next + am::kItems) % am::kItems;
+    menuBar();
+  }
+
+  void keyLoop() {
+    for (;;) {
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
+      onKey(k);
+    }
+  }
+
+  void onKey(int k) {
+    switch (k) {
+      case key::kTab:
+      case key::kSpace:
+      case key::kDown:
+        return moveTo(current_ + 1);
+      case key::kShiftTab:
+      case key::kUp:
+        return moveTo(current_ - 1);
+      case key::kRight:
+        return moveTo(current_ + am::kPerColumn);
+      case key::kLeft:
+        return moveTo(current_ - am::kPerColumn);
+      case key::kEnter:
+        return runItem(current_);
+      case key::kF1:
+        return help(am::helpTopic(current_), true);
+      case key::kF2:
+        return help(kFunctionKeyTopic, false);
+      default:
+        return reportMenuKey(
+            frame_, k, [this] { menuBar(); }, output_.channel);
+    }
+  }
+
+  void help(int topic, bool ofItem) {
+    HelpCall call;
+    call.topic = topic;
+    if (ofItem) call.noteline[1] = std::string(am::kItemTexts[static_cast<std::size_t>(current_)]);
+    FKEYNOTES(frame_, HelpBox::Current, call);
+    if (call.exec) runItem(current_);
+  }
+
+  void runItem(int item) {
+    if (item == kExit) frame_.goBack();
+    if (const int p = kStarts[static_cast<std::size_t>(item)]; p != 0) {
+      startProgram(frame_, p);
+      return;
+    }
+    if (item != kCheckRegister) {
+      MSGLINE(frame_, kInvalidKey);
+      return;
+    }
+    // The output opens only once the period is accepted.
+    const std::string text(am::kItemTexts[static_cast<std::size_t>(item)]);
+    const std::optional<PeriodChoice> choice = periodScreen(frame_, text, true, &*chart_);
+    if (choice) {
+      RegisterHeading heading;
+      heading.company = config_.companyName;
+      heading.account = choice->account;
+      if (const auto record = chartRecordOf(choice->account)) {
+        frame_.guard([&] { heading.accountName = readChartRecord(*chart_, *record).name; });
+      }
+      if (!printCheckRegister(frame_, output_, config_.printerDigitValue(), heading,
+                              choice->period)) {
+        return;
+      }
+    }
+    startOfDay();
+  }
+
+  Frame& frame_;
+  Platform& p_;
+  Screen& s_;
+  DayWatch watch_;
+  IdleExit idleExit_;
+  HeaderDate date_;
+  CNFREC config_;
+  ReportOutput output_;
+  std::optional<RecordFile> chart_;
+  int current_ = 0;
+};
+
+}  // namespace
+
+void runAccountingReports(Platform& platform, Context& context) {
+  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
+    AccountingReportsProgram program(frame);
+    program.run();
+  });
+}
+
+}  // namespace korvu

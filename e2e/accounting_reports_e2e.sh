@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Accounting Reports from the start menu on a fresh data directory with a
+# register of checking account 1100: the checking account register of the
+# year to date goes to the printer file with its balance forward, lines and
+# totals; a menu item still to come shows message 3; Esc goes back to the
+# start menu.
+set -euo pipefail
+bin="$1"
+source "$(dirname "$0")/lib.sh"
+
+data="$(mktemp -d)"
+trap 'e2e_cleanup; rm -rf "$data"' EXIT
+"$bin/korvu-init" "$data/store" >/dev/null
+
+# Register lines of 70 bytes: date, reference, description, amount, link,
+# source, cleared.
+reg="$data/store/KORVUCA0.DTA"
+row() { printf '%-10s%-10s%-30s%-10s%-8s%-1s%-1s' "$@" >>"$reg"; }
+row 12-31-2025 '' 'OPENING BALANCE' 0 1 5 ''
+row 12-31-2025 '' 'DEPOSIT' 500 2 5 ''
+row 01-05-2026 'CK 101' 'Rent' -50 3 4 ''
+row 01-06-2026 '' 'DEPOSIT' 120.25 4 5 ''
+
+e2e_start "$bin" "$data/store" XJ
+e2e_wait "Program number:"
+e2e_keys 3 4 Enter
+e2e_wait "Accounting Reports"
+e2e_wait "Exit/Leave Menu"
+
+# Aged receivables is not here yet: message 3.
+e2e_keys Enter
+e2e_wait "Accounting Reports"
+
+e2e_keys Down Down Down Enter
+e2e_wait "Starting Date"
+e2e_wait "PgUp-PgDn to Select"
+e2e_keys 0 1 0 1 2 6 Tab Enter
+for _ in $(seq 50); do
+  grep -q "End Report -------" "$data/store/LPT1.PRN" 2>/dev/null && break
+  sleep 0.1
+done
+prn="$data/store/LPT1.PRN"
+grep -q "Checking Account Register" "$prn"
+grep -q "FROM 01-01-2026 THRU" "$prn"
+grep -q "^01-01-2026     0000000  BALANCE FORWARD" "$prn"
+grep -q "^01-05-2026  CK 0000101  RENT" "$prn"
+grep -q "^01-06-2026     0000000  DEPOSIT" "$prn"
+grep -q "   1 Checks Totaling  <->" "$prn"
+grep -q "   1 Deposits Totaling" "$prn"
+e2e_wait "Exit/Leave Menu"
+
+e2e_keys Escape
+e2e_wait "Program number:"
+e2e_keys Escape
+e2e_wait "PROGRAM-ENDED-0"
+echo "accounting reports end-to-end: ok"
