@@ -94,27 +94,12 @@ struct EditorRun {
     return f.count();
   }
 
-  std::string row(int r) const {
-    std::string s;
-    const Screen& sc = platform.screen;
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
-    }
-    return s;
-  }
+  std::string row(int r) const { return screenRow(platform.screen, r); }
   std::string span(int r, int first, int last) const {
     return row(r).substr(static_cast<std::size_t>(first - 1),
                          static_cast<std::size_t>(last - first + 1));
   }
-  std::string dump() const {
-    std::ostringstream out;
-    for (int r = 1; r <= Screen::kRows; ++r) {
-      std::string s = row(r);
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-      out << (r < 10 ? " " : "") << r << "|" << s << "\n";
-    }
-    return out.str();
-  }
+  std::string dump() const { return screenDump(platform.screen); }
   std::string message() const {
     std::string m = span(25, 2, 51);
     while (!m.empty() && m.back() == ' ') m.pop_back();

@@ -1,6 +1,8 @@
 #include "frame/text_functions.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "frame/context.h"
 #include "frame/money.h"
@@ -15,6 +17,27 @@ namespace {
 std::string numberText(double v) {
   std::string s = basic::strDouble(v);
   if (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  return s;
+}
+
+// An amount already rounded to cents as the shortest decimal text, built
+// from its whole cents: STR$ of an 8-byte real keeps 16 digits, so an
+// amount such as 78.40, which binary cannot hold exactly, would read
+// "78.40000000000001" and pass its field.
+std::string centsNumberText(double v) {
+  if (!std::isfinite(v) || std::fabs(v) >= 1e13) return numberText(v);
+  const long long cents = std::llround(v * 100);
+  const unsigned long long a = static_cast<unsigned long long>(cents < 0 ? -cents : cents);
+  std::string s = cents < 0 ? "-" : "";
+  if (a >= 100) s += std::to_string(a / 100);
+  if (a % 100 != 0) {
+    const unsigned long long c = a % 100;
+    s += '.';
+    s += static_cast<char>('0' + c / 10);
+    if (c % 10 != 0) s += static_cast<char>('0' + c % 10);
+  } else if (a < 100) {
+    s += '0';
+  }
   return s;
 }
 
@@ -67,11 +90,11 @@ std::string FNSCRNUM(const Screen& screen, int row, int first, int last) {
 }
 
 std::string FNROUND(std::string_view s) {
-  return numberText(roundCents(basic::val(s)));
+  return centsNumberText(roundCents(basic::val(s)));
 }
 
 std::string FNROUNDN(float x) {
-  return numberText(roundCents(static_cast<double>(x)));
+  return centsNumberText(roundCents(static_cast<double>(x)));
 }
 
 std::string FNUCASE(std::string_view t, TextFunctions variant) {

@@ -55,9 +55,23 @@ TEST(TextFunctions, CenterOfTooLongTextIsCutToTheWidth) {
 
 TEST(TextFunctions, RoundToCents) {
   const TextCase<const char*, const char*> cases[] = {
-      {"1.238", "1.24"}, {"1.237", "1.23"},   {"-1.006", "-1"},    {"0.5", ".5"},
-      {"19.999", "20"},  {"100", "100"},      {"", "0"},           {"abc", "0"},
-      {"-.25", "-.25"},  {"12.348", "12.35"}, {"12.347", "12.34"}, {"  7.1x", "7.1"},
+      {"1.238", "1.24"},
+      {"1.237", "1.23"},
+      {"-1.006", "-1"},
+      {"0.5", ".5"},
+      {"19.999", "20"},
+      {"100", "100"},
+      {"", "0"},
+      {"abc", "0"},
+      {"-.25", "-.25"},
+      {"12.348", "12.35"},
+      {"12.347", "12.34"},
+      {"  7.1x", "7.1"},
+      // Amounts binary cannot hold exactly keep their two places.
+      {"78.4", "78.4"},
+      {"-78.4", "-78.4"},
+      {"999999.99", "999999.99"},
+      {"-0.07", "-.07"},
   };
   for (const auto& c : cases) EXPECT_EQ(FNROUND(c.in), c.out) << "'" << c.in << "'";
   EXPECT_EQ(FNROUNDN(1.238f), "1.24");

@@ -9,6 +9,7 @@
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/account_files.h"
+#include "records/billing_cycle.h"
 #include "records/component_table.h"
 #include "records/config.h"
 #include "records/general_settings.h"
@@ -62,6 +63,10 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   const std::vector<std::uint8_t> config = freshConfigRecord();
   add("KORVUCNF.DTA", std::string(config.begin(), config.end()));
   add(kGeneralSettingsFile, "");
+  {
+    const std::vector<std::uint8_t> cycle = freshBillingCycle().encode();
+    add(kBillingCycleFile, std::string(cycle.begin(), cycle.end()));
+  }
   // The ten checking accounts' recap records: balance 0, no check yet.
   std::string recap;
   for (int n = 0; n < 10; ++n) recap += std::string(8, '\0') + std::string(12, ' ');

@@ -21,39 +21,13 @@
 #include "records/supplier.h"
 #include "suppliers/payee_editor.h"
 #include "testing/data_dir.h"
+#include "testing/keys_with_actions.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
 
-// Scripted keys with actions: an action registered for `keysLeft` runs the
-// first time the program asks for a key while the script holds exactly that
-// many steps. It stands for another station at work.
-class StationKeys : public KeySource {
- public:
-  explicit StationKeys(ScriptedKeys& keys) : keys_(keys) {}
-  void at(std::size_t keysLeft, std::function<void()> action) {
-    actions_.push_back({keysLeft, std::move(action), false});
-  }
-  std::optional<int> poll() override {
-    for (Action& a : actions_) {
-      if (!a.done && keys_.remaining() == a.keysLeft) {
-        a.done = true;
-        a.run();
-      }
-    }
-    return keys_.poll();
-  }
-  bool exhausted() const override { return keys_.exhausted(); }
-
- private:
-  struct Action {
-    std::size_t keysLeft;
-    std::function<void()> run;
-    bool done;
-  };
-  ScriptedKeys& keys_;
-  std::vector<Action> actions_;
-};
+// Keys between which another station works.
+using StationKeys = KeysWithActions;
 
 inline std::string padded(std::string text, std::size_t width = 30) {
   text.resize(width, ' ');
@@ -124,27 +98,12 @@ struct EditorRun {
     return runInProcess(platform, context, vendor ? runVendorEditor : runConsignorEditor);
   }
 
-  std::string row(int r) const {
-    std::string s;
-    const Screen& sc = platform.screen;
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
-    }
-    return s;
-  }
+  std::string row(int r) const { return screenRow(platform.screen, r); }
   std::string span(int r, int first, int last) const {
     return row(r).substr(static_cast<std::size_t>(first - 1),
                          static_cast<std::size_t>(last - first + 1));
   }
-  std::string dump() const {
-    std::ostringstream out;
-    for (int r = 1; r <= Screen::kRows; ++r) {
-      std::string s = row(r);
-      while (!s.empty() && s.back() == ' ') s.pop_back();
-      out << (r < 10 ? " " : "") << r << "|" << s << "\n";
-    }
-    return out.str();
-  }
+  std::string dump() const { return screenDump(platform.screen); }
   std::string message() const { return FNRTRIM(span(messageRow(), 2, 59)); }
 };
 

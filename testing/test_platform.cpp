@@ -53,7 +53,8 @@ void copyScreen(const Screen& from, Screen& to) {
 }
 
 TestPlatform::TestPlatform(std::filesystem::path dataDir, DateTime start)
-    : clock(start), platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir, sys) {
+    : clock(start),
+      platform(keys, clock, sound, display, chainer, printersIn(dataDir), dataDir, sys) {
   keys.whenUsedUp = [this] {
     if (!atEnd) atEnd = std::make_unique<Screen>();
     copyScreen(platform.screen, *atEnd);
@@ -64,15 +65,23 @@ Screen& TestPlatform::shown() {
   return atEnd && keys.remaining() == 0 ? *atEnd : platform.screen;
 }
 
-namespace {
-std::string visibleRow(const Screen& sc, int r) {
+std::string screenRow(const Screen& sc, int r) {
   std::string s;
   for (int c = 1; c <= Screen::kCols; ++c) {
     s.push_back(static_cast<char>(sc.cell(sc.visiblePage(), r, c).ch));
   }
   return s;
 }
-}  // namespace
+
+std::string screenDump(const Screen& sc) {
+  std::ostringstream out;
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    std::string s = screenRow(sc, r);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    out << (r < 10 ? " " : "") << r << "|" << s << "\n";
+  }
+  return out.str();
+}
 
 std::vector<std::string> TestPlatform::rows() const {
   std::vector<std::string> out;
@@ -81,21 +90,15 @@ std::vector<std::string> TestPlatform::rows() const {
 }
 
 std::string TestPlatform::row(int r) const {
-  return visibleRow(platform.screen, r);
+  return screenRow(platform.screen, r);
 }
 
 std::string TestPlatform::shownRow(int r) {
-  return visibleRow(shown(), r);
+  return screenRow(shown(), r);
 }
 
 std::string TestPlatform::dump() const {
-  std::ostringstream out;
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    std::string s = row(r);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    out << (r < 10 ? " " : "") << r << "|" << s << "\n";
-  }
-  return out.str();
+  return screenDump(platform.screen);
 }
 
 std::string printerOutput(const std::filesystem::path& dataDir, int n) {

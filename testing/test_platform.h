@@ -78,6 +78,12 @@ struct TestPlatform {
 // Copies every page's cells and the active and visible page.
 void copyScreen(const Screen& from, Screen& to);
 
+// Row r of the visible page as 80 characters (CP437 bytes), and the whole
+// visible page as text, one row a line, trailing blanks cut (for failure
+// messages), of any screen (fixtures that build their own platform).
+std::string screenRow(const Screen& screen, int r);
+std::string screenDump(const Screen& screen);
+
 // Printer n of the data directory ("LPTn.PRN"), as written so far.
 std::string printerOutput(const std::filesystem::path& dataDir, int n);
 

@@ -1,0 +1,265 @@
+#include "disbursements/cash_disbursements.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/frame_test_support.h"
+#include "frame/program.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/chart.h"
+#include "records/journal.h"
+#include "records/ledger_totals.h"
+#include "records/payables.h"
+#include "records/supplier.h"
+#include "testing/data_dir.h"
+#include "testing/test_platform.h"
+
+namespace korvu {
+namespace {
+
+using namespace key;
+
+// A store with two checking accounts and some expense accounts in the
+// chart, vendor 12 with one open item, the clock on June 20, 2026.
+struct ChecksRun {
+  ChecksRun() {
+    RecordFile chart(dir / kChartFile, COAREC::kLength);
+    for (const auto& [account, name] : {std::pair{1120L, "PAYROLL ACCOUNT"},
+                                        {1150L, "SAVINGS"},
+                                        {2100L, "ACCOUNTS PAYABLE"},
+                                        {6000L, "RENT"},
+                                        {8000L, "DISCOUNTS TAKEN"}}) {
+      chart.write(*chartRecordOf(account), COAREC{name}.encode());
+    }
+    RecordFile payables(dir / kPayablesFile, APFREC::kLength);
+    APFHEAD head;
+    head.total = "80";
+    head.count = "1";
+    payables.write(1, head.encode());
+    APFREC item;
+    item.amountDue = "80";
+    item.invoiceDate = "06-01-2026";
+    item.invoiceNumber = "A-77";
+    item.payee = "V0012";
+    item.ledgerAccount = " 2100";
+    item.dueDate = "07-01-2026";
+    item.discountDate = "06-20-2026";
+    item.discountAccount = "8000";
+    item.discountAmount = "78.4";
+    payables.write(2, item.encode());
+    RecordFile vendors(dir / "KORVUVEN.DTA", SUPREC::kLength);
+    SUPREC v;
+    v.name = "ACME SUPPLY";
+    v.street = "12 MAIN ST";
+    v.volume = "0";
+    v.balanceDue = "80";
+    vendors.write(12, v.encode());
+    RecordFile recap(dir / kCheckingRecapFile, ROAREC::kLength);
+    ROAREC money = ROAREC::decode(recap.read(3));
+    money.balance = 1000;
+    recap.write(3, money.encode());
+    context.netflag = 1;
+    context.stattext = "READY";
+  }
+  testing::DataDir dir;
+  testing::TestPlatform tp{dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}};
+  Context context = testing::contextFrom(1);
+
+  testing::ScriptedKeys& keys() { return tp.keys; }
+  RunOutcome run() { return runInProcess(tp.platform, context, runCashDisbursements); }
+  std::string row(int r) const { return tp.row(r); }
+  std::string message() const { return tp.row(25).substr(1, 58); }
+  std::vector<std::string> journal() const {
+    RecordFile j(dir / kJournalFile, GLAREC::kLength);
+    std::vector<std::string> lines;
+    for (long n = 1; n <= j.count(); ++n) {
+      const Bytes b = j.read(n);
+      lines.emplace_back(b.begin(), b.end());
+    }
+    return lines;
+  }
+};
+
+TEST(CashDisbursements, StartScreen) {
+  ChecksRun r;
+  EXPECT_TRUE(r.run().inputEnded);
+  EXPECT_EQ(r.row(7).substr(29, 22), " Write a Check  (C/D) ");
+  EXPECT_EQ(r.row(9).substr(4, 5), "G/L #");
+  EXPECT_EQ(r.row(23).substr(4, 20), "Pay to the order of ");
+  EXPECT_EQ(r.row(23).substr(65, 11), "$      0.00");
+  EXPECT_EQ(r.row(3).substr(69, 9), "Module 48");
+  EXPECT_EQ(r.row(25).substr(1, 12), "SYSXXX:READY");
+}
+
+// 1100 has no name: the field steps on to 1120.
+TEST(CashDisbursements, TheCheckingAccountStepsOverUnnamedOnes) {
+  ChecksRun r;
+  r.keys().type("1100").key(kTab);
+  r.run();
+  EXPECT_EQ(r.row(10).substr(4, 5), " 1120");
+  EXPECT_EQ(r.row(10).substr(12, 15), "PAYROLL ACCOUNT");
+  EXPECT_EQ(r.row(10).substr(35, 10), "06-20-2026");
+  EXPECT_EQ(r.row(10).substr(47, 13), "            1");
+  EXPECT_EQ(r.row(10).substr(65, 11), "$  1,000.00");
+}
+
+TEST(CashDisbursements, FieldRefusals) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    std::string expected;  // the message line's start
+  };
+  auto typed = [](std::string_view t, std::vector<int> tail) {
+    std::vector<int> k(t.begin(), t.end());
+    k.insert(k.end(), tail.begin(), tail.end());
+    return k;
+  };
+  const Case cases[] = {
+      {"1190 unnamed", typed("1190", {kTab}), ""},
+      {"below 1100", typed("1090", {kTab}), ""},
+      {"F10 on the date", typed("1120", {kTab, kShiftTab, kShiftTab, kF10}),
+       "SYSXXX:F10 Key not valid from this field."},
+      {"date 02-30",
+       typed("1120", {kTab, kShiftTab, kShiftTab, '0', '2', '3', '0', '2', '6', kTab}),
+       "SYS175:Invalid Date"},
+      {"letter in an amount", typed("1120", {kTab, kTab, '6', '0', '0', '0', kTab, 'x'}), ""},
+      {"account 8991", typed("1120", {kTab, kTab, '8', '9', '9', '1', kTab}), ""},
+  };
+  for (const Case& c : cases) {
+    ChecksRun r;
+    for (int k : c.keys) r.keys().key(k);
+    r.run();
+    if (!c.expected.empty()) {
+      EXPECT_EQ(r.message().substr(0, c.expected.size()), c.expected) << c.name;
+    }
+    EXPECT_TRUE(r.journal().empty()) << c.name;
+  }
+}
+
+TEST(CashDisbursements, TypedDateGetsItsDashesAndCentury) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kShiftTab).key(kShiftTab).type("061591");
+  r.run();
+  EXPECT_EQ(r.row(10).substr(35, 10), "06-15-1991");
+}
+
+// The item of vendor 12 on its last discount day: its discount line, the
+// payee shown; Enter, yes, print, eject, printed right: posted.
+TEST(CashDisbursements, WritesPrintsAndPostsACheckForAnItem) {
+  ChecksRun r;
+  {
+    RecordFile history(r.dir / "KORVUVPH.DTA", 44);
+    history.write(1, Bytes(44, 0));
+  }
+  r.keys().type("1120").key(kTab).type("2").key(kTab);
+  r.keys().key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y');
+  r.run();
+  const auto lines = r.journal();
+  // The discount line's account of 4000 or more moves its amount to 3990.
+  ASSERT_EQ(lines.size(), 7u) << r.tp.dump();
+  EXPECT_EQ(lines[0], "06-20-2026XXX4           1   ");
+  EXPECT_EQ(lines[1].substr(0, 19), "06-20-20261120V0012");
+  EXPECT_EQ(lines[1].substr(19), "-78.4     ");
+  EXPECT_EQ(lines[2].substr(0, 15), "06-20-20262100Z");
+  EXPECT_EQ(lines[3], "06-20-20268000V0012-1.6      ");
+  EXPECT_EQ(r.message().substr(0, 28), "SYS142:Transaction complete.");
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  EXPECT_EQ(APFREC::decode(payables.read(2)).amountDue, " 0        ");
+  RecordFile vendors(r.dir / "KORVUVEN.DTA", SUPREC::kLength);
+  EXPECT_EQ(SUPREC::decode(vendors.read(12)).balanceDue, " 0        ");
+  const std::string printed = testing::printerOutput(r.dir.path(), 1);
+  EXPECT_NE(printed.find("SEVENTY EIGHT DOLLARS AND 40/100---"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("ACME SUPPLY"), std::string::npos);
+  EXPECT_NE(printed.find('\f'), std::string::npos);
+  // The screen is ready for the next check.
+  EXPECT_EQ(r.row(13).substr(5, 70), std::string(70, ' '));
+  RecordFile recap(r.dir / kCheckingRecapFile, ROAREC::kLength);
+  EXPECT_EQ(ROAREC::decode(recap.read(3)).lastCheck.substr(0, 8), "       1");
+  // The item's payment in the vendor's history.
+  RecordFile history(r.dir / "KORVUVPH.DTA", 44);
+  EXPECT_EQ(history.count(), 2);
+}
+
+// A distribution to 6000 made out by name, posted without printing.
+TEST(CashDisbursements, ADistributionToAPayeeByName) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("125.5").key(kTab);
+  r.keys().key(kTab).key(kTab).type("landlord inc").key(kEnter).key('Y').key('N');
+  r.run();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 6u) << r.tp.dump();
+  EXPECT_EQ(lines[1], "06-20-202611202" + std::string("2   ") + "-125.5    ");
+  EXPECT_EQ(lines[2], "06-20-202660002" + std::string("2   ") + "125.5     ");
+  EXPECT_EQ(lines[3].substr(10, 4), "3990");
+  EXPECT_EQ(lines[4].substr(10, 4), "9000");
+  RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
+  EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 12), "LANDLORD INC");
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "LPT1.PRN"));
+}
+
+// V at row 13 pays every open item of vendor 12 dated today or earlier:
+// item 2, not item 3 of tomorrow.
+TEST(CashDisbursements, PayingAllOpenItemsOfAVendor) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC later = APFREC::decode(payables.read(2));
+    later.amountDue = "30";
+    later.invoiceDate = "06-21-2026";
+    payables.write(3, later.encode());
+  }
+  r.keys().type("1120").key(kTab).key('v').type("12").key(kTab);
+  r.keys().key('Y').pause(1).key('N').key('Y');
+  r.run();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 4u) << r.tp.dump();
+  EXPECT_EQ(lines[1], "06-20-20261120V12  -80       ");
+  EXPECT_EQ(lines[2].substr(0, 15), "06-20-20262100Z");
+  EXPECT_EQ(lines[2].substr(19), "80        ");
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  EXPECT_EQ(APFREC::decode(payables.read(2)).amountDue, "0         ");
+  EXPECT_EQ(APFREC::decode(payables.read(3)).amountDue, "30        ");
+  RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
+  EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 16), "V 12 ACME SUPPLY");
+  EXPECT_NE(testing::printerOutput(r.dir.path(), 1).find("EIGHTY DOLLARS AND 00/100"),
+            std::string::npos);
+}
+
+TEST(CashDisbursements, NoOpenItemsLeavesEverything) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key('c').type("1").key(kTab);
+  {
+    RecordFile consignors(r.dir / "KORVUCON.DTA", SUPREC::kLength);
+    consignors.write(1, SUPREC{}.encode());
+  }
+  r.run();
+  EXPECT_EQ(r.message().substr(0, 22), "SYSXXX:No Amounts due.");
+  EXPECT_TRUE(r.journal().empty());
+}
+
+TEST(CashDisbursements, AnEmptyCheckIsVoided) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kEnter).key('Y');
+  r.run();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 3u) << r.tp.dump();
+  RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
+  EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 10), "VOID CHECK");
+}
+
+TEST(CashDisbursements, F12HidesAndShowsTheBalance) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kF12);
+  r.run();
+  EXPECT_EQ(r.row(10).substr(65, 11), std::string(11, ' '));
+  ChecksRun again;
+  again.keys().type("1120").key(kTab).key(kF12).key(kF12);
+  again.run();
+  EXPECT_EQ(again.row(10).substr(65, 11), "$  1,000.00");
+}
+
+}  // namespace
+}  // namespace korvu

@@ -1,0 +1,6 @@
+#include "disbursements/cash_disbursements.h"
+#include "frame/program.h"
+
+int main() {
+  return korvu::programMain(korvu::runCashDisbursements);
+}
