@@ -1,0 +1,168 @@
+#include "account-lists/vendor_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account-lists/vendor_menu_screen.h"
+#include "frame/frame_test_support.h"
+#include "frame/message_texts.h"
+#include "frame/program.h"
+#include "platform/keys.h"
+#include "platform/record_file.h"
+#include "records/supplier.h"
+#include "testing/data_dir.h"
+#include "testing/test_helpers.h"
+#include "testing/test_platform.h"
+
+namespace korvu::testing {
+namespace {
+
+namespace vm = vendor_menu;
+
+struct VendorRun {
+  VendorRun() : tp(dir.path(), DateTime{1992, 3, 5, 10, 0, 0, 0}) {}
+
+  DataDir dir;
+  TestPlatform tp;
+  Context context = [] {
+    Context c = contextFrom(1);
+    c.stattext = "READY";
+    c.outdev = "LPT1:";
+    return c;
+  }();
+
+  RunOutcome run() { return runInProcess(tp.platform, context, runVendorReports); }
+  void keys(const std::vector<int>& ks) {
+    for (int k : ks) tp.keys.key(k);
+  }
+  void addVendor(long n, const std::string& name, const std::string& phone = "555-1234") {
+    RecordFile f(dir.path() / kVendorFile, SUPREC::kLength);
+    SUPREC v;
+    v.name = name;
+    v.street = "1 MAIN ST";
+    v.cityStateZip = "SPRINGFIELD IL 62701";
+    v.telephone = phone;
+    v.comment1 = "NET 30 DAYS ALWAYS PAID";
+    f.write(n, v.encode());
+  }
+  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
+  std::string span(int r, int first, int last) const {
+    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
+                            static_cast<std::size_t>(last - first + 1));
+  }
+  std::uint8_t attr(int r, int c) const {
+    const Screen& s = tp.platform.screen;
+    return s.cell(s.visiblePage(), r, c).attr;
+  }
+  int highlighted() const {
+    int found = -1;
+    for (int i = 0; i < vm::kChoiceCount; ++i) {
+      if (attr(vm::choiceRow(i), vm::choiceCol(i)) == attrOf(0, 3)) found = i;
+    }
+    return found;
+  }
+};
+
+std::string message(int n) {
+  std::string t(messageText(n));
+  t.resize(50, ' ');
+  return t;
+}
+
+TEST(VendorReports, MenuScreenAndBarKeys) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    int choice;
+  };
+  const std::vector<Case> cases = {
+      {"start", {}, 0},
+      {"Down from the rolodex card goes to the other column", {'\t', '\t', '\t', '\t'}, 4},
+      {"Up from the first goes to Exit", {key::kUp}, 7},
+      {"Right from the rolodex card goes to Exit",
+       {key::kDown, key::kDown, key::kDown, key::kRight},
+       7},
+      {"Right from Exit goes to the first", {key::kUp, key::kRight}, 0},
+      {"Left from the first goes to Exit", {key::kLeft}, 7},
+      {"Left from the history goes to the first", {key::kRight, key::kLeft}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VendorRun run;
+    run.keys(c.keys);
+    const RunOutcome out = run.run();
+    ASSERT_TRUE(out.inputEnded) << run.tp.dump();
+    EXPECT_EQ(out.context.prgstack[2], "KORVU042");
+    EXPECT_EQ(run.span(3, 70, 78), "Module 42");
+    EXPECT_EQ(run.span(7, 30, 51), "    Vendor Reports    ");
+    EXPECT_EQ(run.span(18, 43, 68), "Exit  /   Leave  This Menu");
+    EXPECT_EQ(run.highlighted(), c.choice);
+  }
+}
+
+TEST(VendorReports, EmptyFileAndOtherKeys) {
+  {
+    VendorRun run;
+    run.keys({key::kUp, key::kEnter});
+    ASSERT_TRUE(run.run().inputEnded);
+    EXPECT_EQ(run.span(25, 2, 51), "SYSXXX:File has no entries" + std::string(24, ' '));
+  }
+  {
+    VendorRun run;
+    run.keys({'x'});
+    ASSERT_TRUE(run.run().inputEnded);
+    EXPECT_EQ(run.span(25, 2, 51), message(3));
+  }
+  {
+    VendorRun run;
+    run.keys({key::kEsc});
+    const RunOutcome out = run.run();
+    ASSERT_TRUE(out.passed.has_value());
+    EXPECT_EQ(out.passed->program, "XJ");
+  }
+}
+
+TEST(VendorReports, PurchaseOrderMenuStartsTheProgram) {
+  VendorRun run;
+  run.addVendor(1, "ACME SUPPLY");
+  run.keys({key::kRight, key::kDown, key::kEnter});
+  const RunOutcome out = run.run();
+  ASSERT_TRUE(out.passed.has_value()) << run.tp.dump();
+  EXPECT_EQ(out.passed->program, "KORVU080");
+}
+
+TEST(VendorReports, ListByNumberOnPaper) {
+  VendorRun run;
+  for (long n = 1; n <= 17; ++n)
+    run.addVendor(n, "VENDOR NUMBER " + std::to_string(n) + " AND SONS");
+  run.keys({key::kEnter});
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  const std::vector<std::string> lines = run.printed();
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[0].substr(69), "PAGE    1");
+  EXPECT_EQ(lines[2], "[System Request] Vendor Listing");
+  EXPECT_EQ(lines[3].substr(0, 27), "[System Engaged] 03-05-1992");
+  EXPECT_EQ(lines[4], std::string(79, '-'));
+  EXPECT_EQ(lines[6],
+            " No.  Business Name              Address                         Phone Number");
+  EXPECT_EQ(lines[9], "   1  VENDOR NUMBER 1 AND SONS   1 MAIN ST                       555-1234      ");
+  EXPECT_EQ(lines[10],
+            "                                 SPRINGFIELD IL 62701            NET 30 DAYS AL");
+  EXPECT_EQ(lines[11], "");
+  // Sixteen vendors fill the first page (line count 9 + 48 passes 56).
+  const auto vendor17 = 9 + 16 * 3;
+  ASSERT_GT(lines.size(), static_cast<std::size_t>(vendor17 + 7));
+  EXPECT_EQ(lines[vendor17], "\f");
+  EXPECT_EQ(lines[vendor17 + 1].substr(69), "PAGE    2");
+  EXPECT_EQ(lines[vendor17 + 3].substr(0, 5), " No. ");
+  EXPECT_EQ(lines[vendor17 + 6], std::string(79, '-'));
+  EXPECT_EQ(lines[vendor17 + 8].substr(0, 6), "  17  ");
+  EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "End Report ---- ");
+  // The menu comes back with the bar on the first choice.
+  EXPECT_EQ(run.highlighted(), 0);
+}
+
+}  // namespace
+}  // namespace korvu::testing
