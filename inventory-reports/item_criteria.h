@@ -22,7 +22,7 @@ inline constexpr int kCriteria = 16;
 // year is before 1985.
 std::string FNSOLDKEY(std::string_view dateText);
 
-// What the specification screen gives (texts as read from its cells).
+// What the item specification screen gives (texts as read from its cells).
 struct CriteriaInput {
   std::array<std::string, kCriteria + 1> from{};  // CRITFROM(1..16)
   std::array<std::string, kCriteria + 1> thru{};  // CRITTHRU(1..16)

@@ -191,7 +191,7 @@ TEST(ItemLayouts, EscDuringTheSelectionAbortsBeforeAnyOutput) {
   run.run();
   EXPECT_EQ(run.span(25, 2, 21), "SYSXXX:Sort Aborted.") << run.dump();
   EXPECT_EQ(run.printed(), "");
-  EXPECT_EQ(run.span(6, 18, 25), "(Detail)");  // the specification screen goes on
+  EXPECT_EQ(run.span(6, 18, 25), "(Detail)");  // the item specification screen goes on
 }
 
 TEST(ItemLayouts, PageBreaksAfter45Lines) {
