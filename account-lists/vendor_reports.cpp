@@ -115,11 +115,10 @@ class VendorReportsProgram {
   }
 
   void help(int topic, bool ofChoice) {
-    HelpCall call;
-    call.topic = topic;
-    if (ofChoice) call.noteline[1] = std::string(vm::kChoices[static_cast<std::size_t>(current_)]);
-    FKEYNOTES(frame_, HelpBox::Current, call);
-    if (call.exec) runChoice(current_);
+    const std::string_view text =
+        ofChoice ? std::string_view(vm::kChoices[static_cast<std::size_t>(current_)])
+                 : std::string_view();
+    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
   }
 
   // The vendor count, under lock 100 on a network.

@@ -114,11 +114,10 @@ class AccountingReportsProgram {
   }
 
   void help(int topic, bool ofItem) {
-    HelpCall call;
-    call.topic = topic;
-    if (ofItem) call.noteline[1] = std::string(am::kItemTexts[static_cast<std::size_t>(current_)]);
-    FKEYNOTES(frame_, HelpBox::Current, call);
-    if (call.exec) runItem(current_);
+    const std::string_view text =
+        ofItem ? std::string_view(am::kItemTexts[static_cast<std::size_t>(current_)])
+               : std::string_view();
+    if (reportMenuHelp(frame_, topic, text)) runItem(current_);
   }
 
   void runItem(int item) {

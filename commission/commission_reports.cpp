@@ -107,11 +107,10 @@ class CommissionReportsProgram {
   }
 
   void help(int topic, bool ofChoice) {
-    HelpCall call;
-    call.topic = topic;
-    if (ofChoice) call.noteline[1] = std::string(cm::kChoices[static_cast<std::size_t>(current_)]);
-    FKEYNOTES(frame_, HelpBox::Current, call);
-    if (call.exec) runChoice(current_);
+    const std::string_view text =
+        ofChoice ? std::string_view(cm::kChoices[static_cast<std::size_t>(current_)])
+                 : std::string_view();
+    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
   }
 
   void runChoice(int choice) {

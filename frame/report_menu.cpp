@@ -2,6 +2,7 @@
 
 #include "frame/day_watch.h"
 #include "frame/frame.h"
+#include "frame/help_notes.h"
 #include "frame/message_line.h"
 #include "frame/printer_panel.h"
 #include "frame/security.h"
@@ -39,6 +40,14 @@ void reportMenuKey(Frame& frame, int k, const MenuBarFn& menubar, ReportChannel&
       if (k == key::alt('d')) return frame.altD();
       MSGLINE(frame, kInvalidKey);
   }
+}
+
+bool reportMenuHelp(Frame& frame, int topic, std::string_view choiceText) {
+  HelpCall call;
+  call.topic = topic;
+  if (!choiceText.empty()) call.noteline[1] = std::string(choiceText);
+  FKEYNOTES(frame, HelpBox::Current, call);
+  return call.exec;
 }
 
 }  // namespace korvu

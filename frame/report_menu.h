@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "frame/colour_panel.h"
 
@@ -28,5 +29,10 @@ int reportMenuWait(Frame& frame, IdleExit& idleExit, DayWatch& watch,
                    const std::function<void()>& newDay);
 
 void reportMenuKey(Frame& frame, int k, const MenuBarFn& menubar, ReportChannel& channel5);
+
+// F1 and F2 on a report menu: the current help box for `topic`, with the
+// highlighted choice's text as its second note line (none for F2). True
+// when Enter in the box asks to run the choice.
+bool reportMenuHelp(Frame& frame, int topic, std::string_view choiceText = {});
 
 }  // namespace korvu
