@@ -94,7 +94,8 @@ bool CustomerReport::alignment(const std::function<void()>& printTest) {
       const int k = p.keyboard.wait(frame_.idle);
       if (k == key::kIns) continue;
       if (k == key::kEnter) {
-        showMessageText(frame_, "");
+        s.color(15, 0);
+        s.printAt(25, 2, std::string(kAlignPrompt.size(), ' '));
         return true;
       }
       if (k == key::kEsc) return false;
