@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "account-lists/customer_reports_test_support.h"
+#include "account-lists/customer_selection.h"
 #include "frame/message_texts.h"
+#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -171,6 +173,67 @@ TEST(CustomerReports, ReportTypesAndWaysOut) {
     ASSERT_TRUE(out.passed.has_value());
     EXPECT_EQ(out.passed->program, "KORVU025");
   }
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+// Two stations report at once: station 000 is reading its customers when
+// station 001 runs a whole listing of its own; each sorts in its own file
+// and prints on its own printer.
+TEST(CustomerReports, TwoStationsReportAtOnce) {
+  CustomerRun a;
+  a.addCustomer(CustomerRun::customer("ZED, ALAN", "30"));
+  a.addCustomer(CustomerRun::customer("YOUNG, BETH", "-20"));
+  a.addCustomer(CustomerRun::customer("XAVIER, CARL", "10"));
+  a.context.netflag = 1;
+  KeysWithActions keysA{a.tp.keys};
+  Platform platformA{keysA,        a.tp.clock,   a.tp.sound,
+                     a.tp.display, a.tp.chainer, a.tp.platform.devices,
+                     a.dir.path(), a.tp.sys};
+
+  TestPlatform b(a.dir.path(), DateTime{1992, 3, 5, 10, 0, 0, 0});
+  KeysWithActions keysB{b.keys};
+  Platform platformB{keysB,        b.clock, b.sound, b.display, b.chainer, b.platform.devices,
+                     a.dir.path(), b.sys};
+  Context contextB = a.context;
+  contextB.outdev = "LPT2:";
+  bool sawBothFiles = false;
+  keysB.at(2, [&] {
+    sawBothFiles = std::filesystem::exists(a.data(customerSortFileName("000"))) &&
+                   std::filesystem::exists(a.data(customerSortFileName("001")));
+  });
+  std::optional<RunOutcome> outB;
+  // Station 000: sort by balance (row 16's sort column), the brief listing.
+  for (int i = 0; i < 8; ++i) a.keys().key(key::kDown);
+  a.keys().keys({'\t', '\t', '1', key::kEnter}).pause(1).key('1');
+  keysA.at(2, [&] {
+    EXPECT_TRUE(std::filesystem::exists(a.data(customerSortFileName("000"))));
+    // Station 001: by the name's last word (names with a comma kept).
+    b.keys.keys({key::kDown, '\t', '\t', '1', key::kEnter}).pause(1).key('1');
+    outB = runInProcess(platformB, contextB, runCustomerReports);
+  });
+  const RunOutcome outA = runInProcess(platformA, a.context, runCustomerReports);
+  ASSERT_TRUE(outA.passed.has_value()) << a.tp.dump();
+  ASSERT_TRUE(outB.has_value());
+  ASSERT_TRUE(outB->passed.has_value()) << b.dump();
+  EXPECT_TRUE(sawBothFiles);
+  EXPECT_FALSE(std::filesystem::exists(a.data(customerSortFileName("000"))));
+  EXPECT_FALSE(std::filesystem::exists(a.data(customerSortFileName("001"))));
+  auto names = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> n;
+    for (const std::string& l : lines) {
+      if (l.size() > 6 && l[0] == '0') n.push_back(l.substr(6, 12));
+    }
+    return n;
+  };
+  EXPECT_EQ(names(printedLines(printerOutput(a.dir.path(), 1))),
+            (std::vector<std::string>{"YOUNG, BETH ", "XAVIER, CARL", "ZED, ALAN   "}));
+  EXPECT_EQ(names(printedLines(printerOutput(a.dir.path(), 2))),
+            (std::vector<std::string>{"XAVIER, CARL", "YOUNG, BETH ", "ZED, ALAN   "}));
 }
 
 }  // namespace
