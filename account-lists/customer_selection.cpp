@@ -147,6 +147,7 @@ std::optional<std::vector<long>> selectCustomers(Frame& frame, CustomerFiles& fi
     if (now != lastTime) {
       lastTime = now;
       if (frame.idle) frame.idle();
+      p.refresh();
     }
   };
   std::vector<std::string> orderKeys;

@@ -10,6 +10,7 @@
 #include "frame/printer_panel.h"
 #include "frame/text_functions.h"
 #include "frame/title.h"
+#include "frame/typing_cell.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 #include "platform/keys.h"
@@ -120,7 +121,7 @@ void CustomerSpecScreen::paint() {
   row_ = cs::kFirstRow;
   base_ = cs::kFromBase;
   col_ = first();
-  cursorShown_ = false;
+  cell_.forget();
   showPrompt();
   frame_.platform.sound.tone(kTone, 1);
 }
@@ -137,35 +138,15 @@ void CustomerSpecScreen::showPrompt() {
 }
 
 void CustomerSpecScreen::showCursor() {
-  Screen& s = frame_.platform.screen;
-  const std::uint8_t ch = s.charAt(row_, col_);
-  if (ch == '[' || ch == ']') return;
-  cursorChar_ = ch;
-  cursorShown_ = true;
-  if (ch == ' ') {
-    s.color(23, 0);
-    s.printAt(row_, col_, "_");
-  } else {
-    s.color(15, 0);
-    s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
-  }
-  s.color(7, 0);
+  cell_.show(frame_.platform.screen, row_, col_);
 }
 
 void CustomerSpecScreen::hideCursor() {
-  if (!cursorShown_) return;
-  Screen& s = frame_.platform.screen;
-  s.color(7, 0);
-  s.printAt(row_, col_, std::string(1, static_cast<char>(cursorChar_)));
-  cursorShown_ = false;
+  cell_.hide(frame_.platform.screen);
 }
 
 void CustomerSpecScreen::putField(int row, int base, int w, std::string_view text) {
-  Screen& s = frame_.platform.screen;
-  s.color(7, 0);
-  std::string t(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(w))));
-  t.resize(static_cast<std::size_t>(w), ' ');
-  s.printAt(row, base + 2, t);
+  putFieldText(frame_.platform.screen, row, base + 2, w, text);
 }
 
 std::string CustomerSpecScreen::sortText(int row) const {

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "account-lists/customer_query.h"
+#include "frame/typing_cell.h"
 
 namespace korvu {
 
@@ -91,8 +92,7 @@ class CustomerSpecScreen {
   int row_ = customer_spec::kFirstRow;
   int base_ = customer_spec::kFromBase;
   int col_ = customer_spec::kFromBase + 2;
-  bool cursorShown_ = false;
-  std::uint8_t cursorChar_ = ' ';
+  TypingCell cell_;
   bool done_ = false;
   Action action_ = Action::Leave;
 };
