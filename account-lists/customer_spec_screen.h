@@ -13,6 +13,7 @@
 //   row 25       messages, the key-state text at 61
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ namespace korvu {
 
 class Frame;
 class ReportChannel;
+
+// The highest account the five-digit account fields can name.
+inline constexpr long kLastAccount = 99999;
 
 enum class CustomerReportKind { Brief = 1, Detail, History, Rolodex, Labels };
 
@@ -47,7 +51,7 @@ class CustomerSpecScreen {
  public:
   enum class Action { Run, Leave };
   CustomerSpecScreen(Frame& frame, ReportChannel& channel5, long customerCount)
-      : frame_(frame), channel5_(channel5), count_(customerCount) {}
+      : frame_(frame), channel5_(channel5), count_(std::min(customerCount, kLastAccount)) {}
 
   // Paints the screen with its defaults, the cursor on row 8's from field.
   void paint();
@@ -87,7 +91,7 @@ class CustomerSpecScreen {
 
   Frame& frame_;
   ReportChannel& channel5_;
-  long count_ = 0;
+  long count_ = 0;  // the customer count, at most kLastAccount
   CustomerReportKind kind_ = CustomerReportKind::Brief;
   int row_ = customer_spec::kFirstRow;
   int base_ = customer_spec::kFromBase;

@@ -1,4 +1,5 @@
-// The brief customer listing over n customers sorted by account balance,
+// The brief customer listing over n customers (99,998 and the cash-sale
+// account fill the five-digit account numbers) sorted by account balance,
 // printed to the printer file: the selection reads every customer, the
 // sort orders the matches, and the listing reads each customer again in
 // that order. BigO reports the growth over the sizes; the goal is
@@ -81,7 +82,7 @@ BENCHMARK(BM_ListingByBalance)
     ->Arg(12'500)
     ->Arg(25'000)
     ->Arg(50'000)
-    ->Arg(100'000)
+    ->Arg(99'998)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oNLogN);
 
