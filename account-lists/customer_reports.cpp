@@ -53,7 +53,7 @@ class CustomerReportsProgram {
     spec_.emplace(frame_, output_.channel, customerCount());
     spec_->paint();
     for (;;) {
-      if (spec_->edit() == CustomerSpecScreen::Action::Leave) frame_.goBack();
+      if (spec_->edit(watch_) == CustomerSpecScreen::Action::Leave) frame_.goBack();
       runReport();
     }
   }

@@ -238,3 +238,41 @@ TEST(CustomerReports, TwoStationsReportAtOnce) {
 
 }  // namespace
 }  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(CustomerReports, BackToTheScreenWithItsFields) {
+  {
+    // Esc while the customers are read.
+    CustomerRun run;
+    run.addCustomer(CustomerRun::customer("ONE"));
+    run.keys().type("ON").keys({key::kEnter, key::kEsc});
+    ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+    EXPECT_EQ(run.span(25, 2, 21), "SYSXXX:Sort Aborted.");
+    EXPECT_EQ(run.span(8, 29, 30), "ON");
+    EXPECT_FALSE(std::filesystem::exists(run.data(customerSortFileName("000"))));
+  }
+  {
+    // Esc at the rolodex cards' alignment prompt.
+    CustomerRun run;
+    run.addCustomer(CustomerRun::customer("ONE"));
+    run.keys().keys({key::kPgUp, key::kPgUp, key::kEnter}).pause(1).key(key::kEsc);
+    ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+    EXPECT_EQ(run.span(6, 6, 12), "Rolodex");
+    EXPECT_EQ(run.printed().back(), "\f");  // the alignment test only
+    EXPECT_EQ(run.printed().size(), 3u * 18 + 1);
+  }
+}
+
+TEST(CustomerReports, ANewDayShowsInTheHeader) {
+  CustomerRun run;
+  run.tp.clock.set(DateTime{1992, 3, 5, 23, 59, 50, 0});
+  run.keys().type("AB").pause(30).type("C");
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  EXPECT_EQ(run.span(3, 15, 20), "Mar 6 ");
+  EXPECT_EQ(run.span(8, 29, 31), "ABC");
+}
+
+}  // namespace
+}  // namespace korvu::testing

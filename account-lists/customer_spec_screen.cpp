@@ -3,6 +3,8 @@
 #include <array>
 
 #include "frame/box_drawing.h"
+#include "frame/clock12.h"
+#include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
@@ -419,15 +421,20 @@ void CustomerSpecScreen::onKey(int k) {
   }
 }
 
-CustomerSpecScreen::Action CustomerSpecScreen::edit() {
+CustomerSpecScreen::Action CustomerSpecScreen::edit(DayWatch& watch) {
   Platform& p = frame_.platform;
   done_ = false;
   while (!done_) {
-    const int k = p.keyboard.wait([this] {
+    const std::optional<int> k = waitKeyOrNewDay(p, watch, [this] {
       if (frame_.idle) frame_.idle();
       KEYSTAT(frame_);
     });
-    onKey(k);
+    if (!k) {
+      // A new day: the header shows it; the fields keep what was typed.
+      showNewDayDate(p.screen, frame_.context, headerDate(p.clock.dateText()));
+      continue;
+    }
+    onKey(*k);
   }
   return action_;
 }

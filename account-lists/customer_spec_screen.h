@@ -22,6 +22,7 @@
 
 namespace korvu {
 
+class DayWatch;
 class Frame;
 class ReportChannel;
 
@@ -55,8 +56,9 @@ class CustomerSpecScreen {
 
   // Paints the screen with its defaults, the cursor on row 8's from field.
   void paint();
-  // The key loop until Enter (Run) or Esc (Leave).
-  Action edit();
+  // The key loop until Enter (Run) or Esc (Leave); a new day noticed by
+  // `watch` shows the new date in the header.
+  Action edit(DayWatch& watch);
   CustomerReportKind kind() const { return kind_; }
   // Leaves the current field and reads the criteria from the screen.
   CustomerCriteriaInput readCriteria();
