@@ -1103,7 +1103,7 @@ class CashDisbursementsProgram {
         secondPrinter_ ? "LPT2:" : "LPT" + std::to_string(config_.printerDigitValue()) + ":";
     std::unique_ptr<OutputChannel> out;
     frame_.guard(
-        [&] { out = openOutput(device, p_.devices, &s_, OutputMode::Append, p_.dataDir); });
+        [&] { out = openOutput(device, p_.devices, &s_, OutputMode::Append, p_.dataDir, p_.sys); });
     out->setWidth(255);
     for (const std::string& line : printedCheck(d, layout, pageFirst)) out->printLine(line);
     ask(std::string(kEject) + std::string(29, ' '));
