@@ -57,7 +57,7 @@ e2e_wait "F7=Test"
 e2e_keys Enter
 e2e_wait "Field Selection Menu"
 e2e_keys c Enter
-e2e_wait "C. Check Date (##-##-##)    ]"
+e2e_wait "C. Check Date (##-##-##)     ]"
 e2e_keys Down Down Enter
 e2e_wait "Esc=Exit"
 e2e_keys Escape
