@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account-lists/vendor_menu_screen.h"
+#include "account-lists/supplier_menu_screen.h"
 #include "frame/frame_test_support.h"
 #include "frame/message_texts.h"
 #include "frame/program.h"
@@ -147,7 +147,8 @@ TEST(VendorReports, ListByNumberOnPaper) {
   EXPECT_EQ(lines[4], std::string(79, '-'));
   EXPECT_EQ(lines[6],
             " No.  Business Name              Address                         Phone Number");
-  EXPECT_EQ(lines[9], "   1  VENDOR NUMBER 1 AND SONS   1 MAIN ST                       555-1234      ");
+  EXPECT_EQ(lines[9],
+            "   1  VENDOR NUMBER 1 AND SONS   1 MAIN ST                       555-1234      ");
   EXPECT_EQ(lines[10],
             "                                 SPRINGFIELD IL 62701            NET 30 DAYS AL");
   EXPECT_EQ(lines[11], "");
