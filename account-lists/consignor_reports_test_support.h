@@ -2,6 +2,7 @@
 // and items, scripted keys, the printed lines.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/config.h"
+#include "records/inventory_item.h"
+#include "records/stock_key.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
 #include "testing/test_helpers.h"
@@ -50,6 +53,41 @@ struct ConsignorRun {
     v.telephone = phone;
     f.write(n, v.encode());
   }
+  // A consigned item of consignor `consignor` (supplier type "2").
+  struct Item {
+    long number = 0;
+    long consignor = 0;
+    std::string agreement = "1";  // "1", "2", "3"
+    std::string amount = "";      // the agreed amount
+    std::string percent = "";
+    double onHand = 1;
+    std::string price = "25.00";
+    std::string description = "OAK ROCKER";
+    std::string supplierType = "2";
+    std::string status = "Inventory ";
+    std::string key = "";
+  };
+  void addItem(const Item& it) {
+    INVREC r;
+    r.classNumber = "001";
+    r.description = it.description;
+    r.detail1 = "SOLID OAK";
+    r.detail2 = "HAND FINISHED";
+    r.inUseMark = "@";
+    r.onHand = it.onHand;
+    r.supplierType = it.supplierType;
+    r.supplierNumber = std::to_string(it.consignor);
+    r.agreement = it.agreement;
+    r.consignPercent = it.percent;
+    r.unitCost = it.amount;
+    r.regularPrice = it.price;
+    r.status = it.status;
+    r.dateAcquired = "02-14-1992";
+    RecordFile(dir.path() / kInventoryFile, INVREC::kLength).write(it.number, r.encode());
+    RecordFile(dir.path() / kStockKeyFile, kStockKeyLength)
+        .write(it.number, stockKeyText(it.key.empty() ? defaultStockKey(it.number) : it.key));
+  }
+
   // Configuration record 1: the company, the letterhead, the perpetual
   // limit and printer digit 1.
   void setCompany(const std::string& company, const std::string& perpetualLimit = "500") {
