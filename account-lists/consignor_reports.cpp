@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "account-lists/commission_entry.h"
+#include "account-lists/commission_report.h"
 #include "account-lists/consigned_goods.h"
 #include "account-lists/consignor_lists.h"
 #include "account-lists/consignor_number_entry.h"
@@ -68,6 +70,8 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
         if (noEntries(accountCount(false))) return;
         return consignedGoods();
       case kCommission:
+        if (noEntries(accountCount(false))) return;
+        return commission();
       case kHistory:
         if (noEntries(accountCount(false))) return;
         MSGLINE(frame_, kUnknownKeyMessage);
@@ -121,6 +125,25 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       letterhead[i + 1] = config_.letterhead[i];
     }
     printConsignedGoods(report, {*n, account, letterhead, *items_, *stockKeys_});
+    finish(report);
+  }
+
+  void commission() {
+    const std::optional<CommissionRequest> request =
+        commissionEntry(frame_, accountCount(false), [this] { return promptKey(); });
+    if (!request) return;
+    SUPREC account;
+    frame_.guard([&] { account = SUPREC::decode(accounts_->read(request->consignor)); });
+    SupplierReport report = newReport();
+    if (!report.open()) return;
+    report.subtitle = commissionSubtitle(*request);
+    report.consignorHeading(commissionTitle(*request));
+    printCommissionReport(report, {*request, account, config_.perpetualLimit(), *receipts_,
+                                   *itemLines_, *items_, *stockKeys_});
+    if (!report.onScreen()) {
+      s_.color(7, 0);
+      for (int r = 20; r <= 23; ++r) s_.printAt(r, 26, std::string(35, ' '));
+    }
     finish(report);
   }
 

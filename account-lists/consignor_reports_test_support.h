@@ -15,6 +15,7 @@
 #include "platform/record_file.h"
 #include "records/config.h"
 #include "records/inventory_item.h"
+#include "records/receipt.h"
 #include "records/stock_key.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
@@ -24,7 +25,12 @@
 namespace korvu::testing {
 
 struct ConsignorRun {
-  explicit ConsignorRun(DateTime now = DateTime{1992, 3, 5, 10, 0, 0, 0}) : tp(dir.path(), now) {}
+  // A small item file, so the reports walk it quickly.
+  explicit ConsignorRun(DateTime now = DateTime{1992, 3, 5, 10, 0, 0, 0}, long items = 60)
+      : tp(dir.path(), now) {
+    RecordFile f(dir.path() / kInventoryFile, INVREC::kLength);
+    f.truncate(std::min(f.count(), items));
+  }
 
   DataDir dir;
   TestPlatform tp;
@@ -86,6 +92,40 @@ struct ConsignorRun {
     RecordFile(dir.path() / kInventoryFile, INVREC::kLength).write(it.number, r.encode());
     RecordFile(dir.path() / kStockKeyFile, kStockKeyLength)
         .write(it.number, stockKeyText(it.key.empty() ? defaultStockKey(it.number) : it.key));
+  }
+
+  // A sale line of a receipt.
+  struct Sale {
+    long item = 0;
+    std::string quantity;   // as the line shows it, "    2"
+    std::string unitPrice;  // "1,250.00"
+    std::string extended;   // "2500.00"
+  };
+  // Receipt `number` dated `year`-`month`-`day`, its lines appended to the
+  // item-line file.
+  void addReceipt(long number, int year, int month, int day, const std::vector<Sale>& sales,
+                  const std::string& soldTo = "JANE DOE") {
+    RecordFile lines(dir.path() / kItemLineFile, ITMREC::kLength);
+    const long first = lines.count() + 1;
+    for (const Sale& sale : sales) {
+      ItemLineColumns c;
+      c.item = std::to_string(sale.item);
+      c.itemClass = "001";
+      c.description = "SOLD ITEM";
+      c.quantity = " " + sale.quantity;
+      c.unit = "EA";
+      c.unitPrice = sale.unitPrice;
+      ITMREC line;
+      line.lineText = ITMREC::lineTextOf(c);
+      line.extendedAmount = sale.extended;
+      lines.write(lines.count() + 1, line.encode());
+    }
+    RCPTREC r;
+    r.soldTo = soldTo;
+    r.firstLine = static_cast<float>(first);
+    r.lastLine = static_cast<float>(lines.count());
+    r.date = yymmdd(year, month, day);
+    RecordFile(dir.path() / kReceiptFile, RCPTREC::kLength).write(number, r.encode());
   }
 
   // Configuration record 1: the company, the letterhead, the perpetual
