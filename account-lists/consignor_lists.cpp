@@ -21,7 +21,7 @@ constexpr int kPaperPageEnd = 50;
 }  // namespace
 
 void ConsignorListLayout::start(SupplierReport& report) const {
-  report.consignorHeading(kConsignorListTitle);
+  report.heading(kConsignorListTitle);
   report.lines = 6;
   report.put(alphabetical_ ? kAlphabeticalHeading : kByNumberHeading);
   report.put(" ");

@@ -43,7 +43,7 @@ enum Choice {
 class ConsignorReportsProgram : public SupplierReportsMenu {
  public:
   explicit ConsignorReportsProgram(Frame& frame)
-      : SupplierReportsMenu(frame, kConsignorMenu, kConsignorFile) {}
+      : SupplierReportsMenu(frame, kConsignorMenu, kConsignorFile, ReportStyle::Consignor) {}
 
  private:
   // The files every report reads, open for the run.
@@ -137,7 +137,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     SupplierReport report = newReport();
     if (!report.open()) return;
     report.subtitle = commissionSubtitle(*request);
-    report.consignorHeading(commissionTitle(*request));
+    report.heading(commissionTitle(*request));
     printCommissionReport(report, {*request, account, config_.perpetualLimit(), *receipts_,
                                    *itemLines_, *items_, *stockKeys_});
     if (!report.onScreen()) {

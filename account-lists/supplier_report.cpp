@@ -20,6 +20,7 @@ constexpr int kPageWidth = 79;
 bool SupplierReport::open() {
   if (!OPENOUT(frame_, printerDigit_, output_)) return false;
   onScreen_ = frame_.context.outdev == "SCRN:";
+  if (style_ == ReportStyle::Vendor) announce();
   return true;
 }
 
@@ -32,6 +33,14 @@ void SupplierReport::announce() {
   } else {
     MSGLINE(frame_, kWaitMessage);
     frame_.platform.sound.tone(kTone, 1);
+  }
+}
+
+void SupplierReport::heading(std::string_view title) {
+  if (style_ == ReportStyle::Vendor) {
+    vendorHeading(title);
+  } else {
+    consignorHeading(title);
   }
 }
 
@@ -102,6 +111,10 @@ void SupplierReport::end() {
     showMessageText(frame_, "");
     p.sound.tone(kTone, 1);
   }
+}
+
+void SupplierReport::close() {
+  frame_.guard([&] { output_.channel.close(); });
 }
 
 }  // namespace korvu

@@ -2,15 +2,15 @@
 // output (OPENOUT), the page headings of the two programs and the report
 // end.
 //
-//   open      OPENOUT
+//   open      OPENOUT; for a vendor report also announce
 //   announce  on the screen a cleared screen and SCRCOLOR, on paper
 //             message 28 and a tone
-//   vendorHeading
-//             the company name at column 26 with "PAGE" and the page
+//   heading   the program's page heading:
+//   - vendors the company name at column 26 with "PAGE" and the page
 //             number at column 70; an empty line; "[System Request] " and
 //             the title; "[System Engaged] ", the date and time; 79
 //             hyphens; a line holding one blank. Line count 6, page 1.
-//   consignorHeading
+//   - consignors
 //             announce; the company name and the title upper-cased and
 //             centred in 79 columns, the subtitle centred; two empty
 //             lines; a line holding one blank. Line count 5.
@@ -22,45 +22,49 @@
 #include <string>
 #include <string_view>
 
+#include "account-lists/account_report.h"
 #include "frame/report_output.h"
 
 namespace korvu {
 
 class Frame;
 
-class SupplierReport {
+// Whose page heading a report carries.
+enum class ReportStyle { Vendor, Consignor };
+
+class SupplierReport : public AccountReport {
  public:
-  SupplierReport(Frame& frame, ReportOutput& output, std::string companyName, int printerDigit)
+  SupplierReport(Frame& frame, ReportOutput& output, std::string companyName, int printerDigit,
+                 ReportStyle style)
       : frame_(frame),
         output_(output),
         company_(std::move(companyName)),
-        printerDigit_(printerDigit) {}
+        printerDigit_(printerDigit),
+        style_(style) {}
 
   // OPENOUT; false, with nothing written, when it refused the report.
-  bool open();
-  bool onScreen() const { return onScreen_; }
+  bool open() override;
+  bool onScreen() const override { return onScreen_; }
   void announce();
 
-  void vendorHeading(std::string_view title);
+  void heading(std::string_view title) override;
   // The company line of a vendor page: the company at column 26, "PAGE"
   // at 70.
   void vendorCompanyLine();
-
-  void consignorHeading(std::string_view title);
   std::string subtitle;  // the consignor heading's third line
 
-  void text(std::string_view t);
-  void tab(int column);
-  void put(std::string_view t = {});
+  void text(std::string_view t) override;
+  void tab(int column) override;
+  void put(std::string_view t) override;
+  using AccountReport::put;
   void formFeed() { text("\f"); }
   // On the screen, a key from the operator (the report waits for it).
   void awaitKey();
 
-  int lines = 0;  // the page line count
-  int page = 0;   // the page number
-
   // The report end.
-  void end();
+  void end() override;
+  // The output closed, for a report with an end of its own.
+  void close();
 
   Frame& frame() { return frame_; }
   const std::string& rulechars() const { return output_.rulechars; }
@@ -70,7 +74,11 @@ class SupplierReport {
   ReportOutput& output_;
   std::string company_;
   int printerDigit_ = 0;
+  ReportStyle style_;
   bool onScreen_ = false;
+
+  void vendorHeading(std::string_view title);
+  void consignorHeading(std::string_view title);
 };
 
 }  // namespace korvu

@@ -31,12 +31,13 @@ constexpr char kBlinkingArrow = 17;
 }  // namespace
 
 SupplierReportsMenu::SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu,
-                                         const char* accountFile)
+                                         const char* accountFile, ReportStyle style)
     : frame_(frame),
       p_(frame.platform),
       s_(frame.platform.screen),
       menu_(menu),
       accountFile_(accountFile),
+      style_(style),
       watch_(p_.clock.now()) {}
 
 SupplierReportsMenu::~SupplierReportsMenu() {
@@ -128,7 +129,7 @@ bool SupplierReportsMenu::noEntries(long count) {
 }
 
 SupplierReport SupplierReportsMenu::newReport() {
-  return SupplierReport(frame_, output_, config_.companyName, config_.printerDigitValue());
+  return SupplierReport(frame_, output_, config_.companyName, config_.printerDigitValue(), style_);
 }
 
 void SupplierReportsMenu::printList(SupplierReport& report, const std::vector<long>& order,

@@ -32,7 +32,8 @@ enum class SortBy;
 
 class SupplierReportsMenu {
  public:
-  SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu, const char* accountFile);
+  SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu, const char* accountFile,
+                      ReportStyle style);
   virtual ~SupplierReportsMenu();
   SupplierReportsMenu(const SupplierReportsMenu&) = delete;
   SupplierReportsMenu& operator=(const SupplierReportsMenu&) = delete;
@@ -50,7 +51,8 @@ class SupplierReportsMenu {
   long accountCount(bool underLock);
   // "SYSXXX:File has no entries" and a low tone when `count` is 0.
   bool noEntries(long count);
-  // A report on channel 5 with the company name and printer digit.
+  // A report on channel 5 with the company name, the printer digit and
+  // the program's page heading.
   SupplierReport newReport();
   // The list in `order` after the opened report's heading.
   void printList(SupplierReport& report, const std::vector<long>& order, SortBy names,
@@ -67,6 +69,7 @@ class SupplierReportsMenu {
   Screen& s_;
   const SupplierMenuLayout& menu_;
   const char* accountFile_;
+  ReportStyle style_;
   DayWatch watch_;
   std::optional<IdleExit> idleExit_;
   std::optional<RecordFile> accounts_;

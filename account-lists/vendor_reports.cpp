@@ -36,7 +36,7 @@ enum Choice {
 class VendorReportsProgram : public SupplierReportsMenu {
  public:
   explicit VendorReportsProgram(Frame& frame)
-      : SupplierReportsMenu(frame, kVendorMenu, kVendorFile) {}
+      : SupplierReportsMenu(frame, kVendorMenu, kVendorFile, ReportStyle::Vendor) {}
 
  private:
   // Every choice, Exit too, needs vendors; the count is taken under lock
@@ -61,8 +61,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
   void listByNumber() {
     SupplierReport report = newReport();
     if (!report.open()) return;
-    report.announce();
-    report.vendorHeading(kVendorListTitle);
+    report.heading(kVendorListTitle);
     printList(report, byAccountNumber(accountCount(true)), SortBy::FirstWord,
               VendorListLayout(false));
     report.end();
@@ -75,8 +74,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
     const std::vector<long> order = sortedAccounts(*by);
     SupplierReport report = newReport();
     if (!report.open()) return;
-    report.announce();
-    report.vendorHeading(kVendorListTitle);
+    report.heading(kVendorListTitle);
     printList(report, order, *by, VendorListLayout(true));
     if (!report.onScreen()) {
       s_.color(7, 0);
