@@ -105,8 +105,12 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     SupplierReport report = newReport();
     if (!report.open()) return;
     printList(report, order, *by, ConsignorListLayout(true));
-    s_.color(7, 0);
-    s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+    // The prompt's row on the menu screen; on the screen the list itself
+    // stands there.
+    if (!report.onScreen()) {
+      s_.color(7, 0);
+      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+    }
     finish(report);
   }
 
