@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "account-lists/consignor_commission.h"
+#include "account-lists/consignor_items.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/text_functions.h"
@@ -80,10 +81,7 @@ class CommissionReport {
         const long item = line.itemNumber(l);
         if (item <= 0 || item > itemCount) continue;
         INVREC::decode(in_.items.read(item), record_);
-        if (!record_.isConsignment() ||
-            static_cast<long>(basic::val(record_.supplierNumber)) != in_.request.consignor) {
-          continue;
-        }
+        if (!isConsignedBy(record_, in_.request.consignor)) continue;
         sale(n, receipt, voided, item, line, l);
       }
     }
@@ -119,15 +117,6 @@ class CommissionReport {
     consignorBlock();
   }
 
-  std::string stockKey(long item) const {
-    const auto bytes = in_.stockKeys.read(item);
-    std::string key(bytes.begin(), bytes.end());
-    for (char& c : key) {
-      if (c == '\0') c = ' ';
-    }
-    return FNLTRIM(key);
-  }
-
   // Line 2's start: the class, the item number and the description.
   std::string itemText(long item) const {
     return fitField(record_.classNumber, 3) +
@@ -159,7 +148,7 @@ class CommissionReport {
       return;
     }
     pageBreak();
-    r_.text(stockKey(item));
+    r_.text(FNLTRIM(itemStockKey(in_.stockKeys, item)));
     if (voided) {
       r_.tab(33);
       r_.put(receipt.soldTo);
@@ -192,7 +181,7 @@ class CommissionReport {
       pageBreak();
       INVREC::decode(in_.items.read(e.item), record_);
       const double unitPrice = static_cast<double>(e.priceCents) / 100;
-      r_.text(stockKey(e.item));
+      r_.text(FNLTRIM(itemStockKey(in_.stockKeys, e.item)));
       quantityAt(e.units, unitPrice);
       r_.put(itemText(e.item));
       r_.tab(55);

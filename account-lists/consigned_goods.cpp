@@ -1,6 +1,7 @@
 #include "account-lists/consigned_goods.h"
 
 #include <string>
+#include "account-lists/consignor_items.h"
 
 #include "frame/frame.h"
 #include "frame/text_functions.h"
@@ -106,18 +107,9 @@ class GoodsReport {
     r_.put(" ");
   }
 
-  std::string stockKey(long n) const {
-    const auto bytes = in_.stockKeys.read(n);
-    std::string key(bytes.begin(), bytes.end());
-    for (char& c : key) {
-      if (c == '\0') c = ' ';
-    }
-    return stockKeyText(key);
-  }
-
   void itemLines(long n, const INVREC& item) {
     const std::string& code = item.agreement;
-    r_.put(stockKey(n));
+    r_.put(itemStockKey(in_.stockKeys, n));
 
     const std::string stocked = fitField(item.dateAcquired, 10);
     r_.text(fitField(item.classNumber, 3) + basic::printUsing("######", static_cast<double>(n)));
