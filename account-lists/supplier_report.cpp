@@ -89,8 +89,10 @@ void SupplierReport::put(std::string_view t) {
   frame_.guard([&] { output_.channel.out().printLine(t); });
 }
 
+// The waits on a report shown on the screen run no clock: the header it
+// would draw into is not on the screen.
 void SupplierReport::awaitKey() {
-  frame_.platform.keyboard.wait(frame_.idle);
+  frame_.platform.keyboard.wait();
 }
 
 void SupplierReport::end() {
@@ -104,7 +106,7 @@ void SupplierReport::end() {
     p.screen.printAt(25, 2, "SYSXXX:Press any key to continue" + std::string(20, ' '));
     frame_.guard([&] { output_.channel.close(); });
     p.keyboard.flush();
-    p.keyboard.wait(frame_.idle);
+    p.keyboard.wait();
   } else {
     formFeed();
     frame_.guard([&] { output_.channel.close(); });

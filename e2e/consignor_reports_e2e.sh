@@ -2,8 +2,8 @@
 # Consignor Reports from the start menu on a fresh data directory with
 # three consignors: the printer panel turns the output to the screen, the
 # consignor list by account number shows them, the alphabetical list by
-# second word shows them last name first, and Esc goes back to the start
-# menu.
+# second word shows them last name first, the commission report takes its
+# entry, and Esc goes back to the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -50,6 +50,21 @@ e2e_wait "Consignor Name"
 e2e_wait "   3 ANTIQUE BARN, INC    RR 2"
 e2e_wait "   2 BROWN, ALBERT        9 ELM ST"
 e2e_wait "   1 JONES, MARY          4 OAK LANE"
+e2e_wait "SYSXXX:Press any key to continue"
+e2e_keys x
+e2e_wait "Exit  /  Leave  Report Menu"
+
+# The commission report of consignor 1 for February 1992 (no sales yet):
+# two-digit years by the suite's rule, the end date in the start's year.
+e2e_keys Down Down Down Enter
+e2e_wait "Combine Items"
+e2e_keys 0 2 0 1 9 2 Tab
+e2e_wait "02-01-1992"
+e2e_keys 0 2 2 9 Tab 1 Enter
+e2e_wait "CONSIGNOR COMMISSIONS"
+e2e_wait "FROM 02-01-1992 THRU 02-29-1992"
+e2e_wait "Consignor #   1  MARY JONES"
+e2e_wait "TOTALS"
 e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Exit  /  Leave  Report Menu"
