@@ -16,6 +16,9 @@
 #include "frame/report_menu.h"
 #include "frame/security.h"
 #include "frame/station_slot.h"
+#include "labels/account_range.h"
+#include "labels/label_format.h"
+#include "labels/supplier_labels.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/config.h"
@@ -33,6 +36,8 @@ constexpr int kTone = 2000;
 constexpr int kEmptyTone = 82;
 constexpr int kUnknownKeyMessage = 3;
 constexpr long kCountLock = 100;
+constexpr int kDesignerTop = 9;
+constexpr int kAlignmentRow = 23;
 
 enum Choice {
   kByNumber = 0,
@@ -141,6 +146,10 @@ class VendorReportsProgram {
         frame_.goBack();
       case kByNumber:
         return listByNumber();
+      case kLabels:
+        return labels();
+      case kRolodex:
+        return printForms({SupplierForm::Rolodex});
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
       default:
@@ -156,6 +165,28 @@ class VendorReportsProgram {
     const long count = vendorCount();
     frame_.guard([&] { printVendorListByNumber(report, *vendors_, count); });
     report.end();
+    startUp();
+  }
+
+  // The layout from the designer (Esc: back to the menu), then the labels.
+  void labels() {
+    SupplierPrintJob job;
+    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+    printForms(job);
+  }
+
+  // Labels or rolodex cards of the range entered: the range entry's Esc
+  // leaves the menu as it is; after the report end, or Esc at the
+  // alignment test, the menu is painted again.
+  void printForms(SupplierPrintJob job) {
+    const std::optional<AccountRange> range = accountRangeEntry(frame_, vendorCount());
+    if (!range) return;
+    job.first = range->start;
+    job.last = range->end;
+    job.promptRow = kAlignmentRow;
+    VendorReport report(frame_, output_, config_.companyName, config_.printerDigitValue());
+    if (!report.open()) return;
+    if (printSupplierForms(frame_, *vendors_, output_.channel, job)) report.end();
     startUp();
   }
 
