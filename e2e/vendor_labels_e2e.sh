@@ -68,6 +68,7 @@ expected="$(mktemp)"
 } >"$expected"
 # The spool file up to the report end's time of day.
 head -c "$(stat -c %s "$expected")" "$spool" | cmp - "$expected"
+grep -q "End Report ---- " "$spool"
 rm -f "$expected"
 
 e2e_keys Escape
