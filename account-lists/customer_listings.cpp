@@ -167,13 +167,13 @@ ReportEnd printRolodexCards(CustomerReport& r, SelectedCustomers& customers) {
   return ReportEnd::Completed;
 }
 
-std::array<std::string, 6> labelLines(const LabelLayout& layout, long account, const CUSREC& cus) {
+std::array<std::string, 6> customerLabelLines(const LabelLines& layout, long account,
+                                              const CUSREC& cus) {
   const std::array<const std::string*, 6> fields = {&cus.name,      &cus.street,    &cus.city,
                                                     &cus.telephone, &cus.comments1, &cus.comments2};
   std::array<std::string, 6> out;
   std::size_t at = 0;
-  for (std::size_t line = 1; line <= 6; ++line) {
-    const int choice = layout[line];
+  for (const int choice : layout) {
     if (choice >= 1 && choice <= 6) {
       const std::string t = fit(*fields[static_cast<std::size_t>(choice - 1)], kLabelWidth);
       if (t == std::string(kLabelWidth, ' ')) continue;  // skipped: the lines below move up
@@ -188,7 +188,7 @@ std::array<std::string, 6> labelLines(const LabelLayout& layout, long account, c
   return out;
 }
 
-ReportEnd printLabels(CustomerReport& r, SelectedCustomers& customers, const LabelLayout& layout,
+ReportEnd printLabels(CustomerReport& r, SelectedCustomers& customers, const LabelLines& layout,
                       int across) {
   const auto printRow = [&](const std::vector<std::array<std::string, 6>>& labels) {
     for (std::size_t line = 0; line < 6; ++line) {
@@ -229,7 +229,7 @@ ReportEnd printLabels(CustomerReport& r, SelectedCustomers& customers, const Lab
         row.push_back(empty);
         continue;
       }
-      row.push_back(labelLines(layout, c->account, c->record));
+      row.push_back(customerLabelLines(layout, c->account, c->record));
     }
     if (row.empty()) break;
     printRow(row);

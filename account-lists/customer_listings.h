@@ -8,6 +8,7 @@
 #include <string>
 
 #include "account-lists/customer_selection.h"
+#include "labels/label_format.h"
 
 namespace korvu {
 
@@ -20,10 +21,6 @@ enum class ReportEnd {
 };
 
 using QueryTitles = std::array<std::string, 9>;  // [1..8]
-// The six print lines' choices of a label (1 name ... 6 comments 2, 7 the
-// account number, anything else an empty line), [1..6].
-using LabelLayout = std::array<int, 7>;
-inline constexpr LabelLayout kDefaultLabelLayout{0, 8, 1, 2, 3, 8, 8};
 
 // The brief listing: `oneLine` for the one-line form.
 ReportEnd printBriefListing(CustomerReport& report, SelectedCustomers& customers, bool oneLine);
@@ -31,11 +28,14 @@ ReportEnd printDetailListing(CustomerReport& report, SelectedCustomers& customer
                              const QueryTitles& titles);
 ReportEnd printRolodexCards(CustomerReport& report, SelectedCustomers& customers);
 // Labels `across` (1 to 4) side by side; the caller sets the line width.
+// `layout`: the designer's choices for print lines 1 to 6.
 ReportEnd printLabels(CustomerReport& report, SelectedCustomers& customers,
-                      const LabelLayout& layout, int across);
+                      const LabelLines& layout, int across);
 
-// The six lines of one label (30 characters each) for a customer.
-std::array<std::string, 6> labelLines(const LabelLayout& layout, long account,
-                                      const CUSREC& customer);
+// The six lines of one label (30 characters each) for a customer: a
+// blank field is left out and the lines below move up; the account number
+// as five digits and 25 blanks; any other choice 30 blanks.
+std::array<std::string, 6> customerLabelLines(const LabelLines& layout, long account,
+                                              const CUSREC& customer);
 
 }  // namespace korvu

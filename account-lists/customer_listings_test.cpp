@@ -176,7 +176,8 @@ TEST(CustomerListings, RolodexCardsAfterTheAlignmentTest) {
 TEST(CustomerListings, LabelsTwoAcross) {
   CustomerRun run;
   threeCustomers(run);
-  run.keys().keys({key::kPgUp, key::kEnter}).pause(1).keys({'5', '2', key::kEnter});
+  // Enter runs, Enter takes the designer's layout as it opens.
+  run.keys().keys({key::kPgUp, key::kEnter, key::kEnter}).pause(1).keys({'5', '2', key::kEnter});
   ASSERT_TRUE(run.run().passed.has_value()) << run.tp.dump();
   const Lines got = run.printed();
   const std::string gap(4, ' ');
@@ -210,15 +211,44 @@ TEST(CustomerListings, LabelsTwoAcross) {
   EXPECT_EQ(slice(got, 13, labels.size() + 1), labels);
 }
 
+TEST(CustomerListings, LabelsFromTheDesignersLayout) {
+  {
+    // Line 1 the account number, line 5 the telephone; one across.
+    CustomerRun run;
+    run.addCustomer(CustomerRun::customer("SMITH, JOHN"));
+    run.keys()
+        .keys({key::kPgUp, key::kEnter, '7', key::kDown, key::kDown, key::kDown, key::kDown, '4',
+               key::kEnter})
+        .pause(1)
+        .keys({'1', key::kEnter});
+    ASSERT_TRUE(run.run().passed.has_value()) << run.tp.dump();
+    const Lines got = run.printed();
+    ASSERT_GT(got.size(), 26u);
+    EXPECT_EQ(slice(got, 25, 6), (Lines{"00002" + std::string(25, ' '), padTo("SMITH, JOHN", 30),
+                                        padTo("12 OAK ST", 30), padTo("SPRINGFIELD, IL 62701", 30),
+                                        padTo("(217) 555-0100", 30), std::string(30, ' ')}));
+  }
+  {
+    // Esc in the designer: back to the screen, nothing printed.
+    CustomerRun run;
+    run.addCustomer(CustomerRun::customer("SMITH, JOHN"));
+    run.keys().keys({key::kPgUp, key::kEnter, key::kEsc});
+    ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+    EXPECT_TRUE(run.printed().empty());
+    EXPECT_EQ(run.span(6, 6, 12), "Labels ");
+    EXPECT_EQ(run.span(8, 27, 27), "\x10");
+  }
+}
+
 TEST(CustomerListings, LabelLinesOfALayout) {
   CUSREC c = CustomerRun::customer("SMITH, JOHN");
   c.street = "";
   c.comments2 = "BACK DOOR";
-  const LabelLayout layout{0, 7, 1, 2, 6, 0, 4};
+  const LabelLines layout{7, 1, 2, 6, 0, 4};
   const std::array<std::string, 6> expected = {
       "00042" + std::string(25, ' '), padTo("SMITH, JOHN", 30),    padTo("BACK DOOR", 30),
       std::string(30, ' '),           padTo("(217) 555-0100", 30), std::string(30, ' ')};
-  EXPECT_EQ(labelLines(layout, 42, c), expected);
+  EXPECT_EQ(customerLabelLines(layout, 42, c), expected);
 }
 
 TEST(CustomerListings, EscEndsAListingOnPaperAndKeepsTheScreen) {

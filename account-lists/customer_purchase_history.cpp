@@ -52,7 +52,8 @@ ReportEnd printPurchaseHistory(CustomerReport& r, SelectedCustomers& customers,
       p.screen.color(15, 0);
       p.screen.printAt(25, 2, "SYSXXX:Press any key to continue");
       p.sound.tone(kTone, 1);
-      const int k = p.keyboard.wait(frame.idle);
+      // No clock: the header it would draw into is not on the screen.
+      const int k = p.keyboard.wait();
       p.screen.color(7, 0);
       if (k == key::kEsc) return ReportEnd::Terminated;
     } else {

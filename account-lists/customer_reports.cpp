@@ -9,7 +9,6 @@
 #include "account-lists/customer_report.h"
 #include "account-lists/customer_selection.h"
 #include "account-lists/customer_spec_screen.h"
-#include "account-lists/label_layout.h"
 #include "frame/clock12.h"
 #include "frame/day_watch.h"
 #include "frame/frame.h"
@@ -17,6 +16,7 @@
 #include "frame/program_traits.h"
 #include "frame/report_output.h"
 #include "frame/station_slot.h"
+#include "labels/label_format.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
@@ -107,8 +107,9 @@ class CustomerReportsProgram {
   void runReport() {
     const CustomerReportKind kind = spec_->kind();
     const CustomerQuery query(spec_->readCriteria());
-    LabelLayout layout = kDefaultLabelLayout;
-    if (kind == CustomerReportKind::Labels && !chooseLabelLayout(frame_, layout)) {
+    LabelLines layout = kDefaultLabelLines;
+    // The designer at its default place; Esc in it goes back to the screen.
+    if (kind == CustomerReportKind::Labels && !LABELFMT(p_, frame_.context.monochrome(), layout)) {
       spec_->showPrompt();
       return;
     }
@@ -168,7 +169,8 @@ class CustomerReportsProgram {
       p_.sound.tone(kTone, 1);
       frame_.guard([&] { output_.channel.close(); });
       p_.keyboard.flush();
-      p_.keyboard.wait(frame_.idle);
+      // No clock: the header it would draw into is not on the screen.
+      p_.keyboard.wait();
       frame_.restart();
     }
     if (end == ReportEnd::Terminated) {
