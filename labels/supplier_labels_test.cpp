@@ -186,6 +186,7 @@ TEST(SupplierLabels, AnotherKeyPrintsTheTestAgainAndEscGivesUp) {
   EXPECT_FALSE(run.printed);
   EXPECT_FALSE(run.output.channel.isOpen());
   EXPECT_EQ(run.paper(), testCards() + testCards());
+  EXPECT_EQ(run.row(23).substr(3, 72), std::string(72, ' '));
 }
 
 TEST(SupplierLabels, RolodexCardsOfEveryAccountWhenTheEndIsOpen) {
