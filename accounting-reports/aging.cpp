@@ -7,6 +7,7 @@
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 #include "records/numeric_text.h"
+#include "records/two_digit_year.h"
 
 namespace korvu {
 
@@ -16,10 +17,16 @@ constexpr const char* kColumn = " ###,###.##";
 constexpr std::array<const char*, kAgeBuckets> kSummaryLabels = {" 0-30    ", "31-60    ",
                                                                  "61-90    ", "91 +     "};
 
+// The year of mm-dd-yyyy, or of mm-dd-yy by the two-digit-year rule.
+int yearOf(const std::string& t) {
+  const std::string y = FNRTRIM(t.substr(6, 4));
+  const int year = static_cast<int>(basic::val(y));
+  return y.size() <= 2 ? fullYear(year) : year;
+}
+
 long dayNumberOf(std::string_view date) {
   const std::string t = std::string(date) + std::string(10, ' ');
-  return dayNumber(static_cast<int>(basic::val(t.substr(6, 4))),
-                   static_cast<int>(basic::val(t.substr(0, 2))),
+  return dayNumber(yearOf(t), static_cast<int>(basic::val(t.substr(0, 2))),
                    static_cast<int>(basic::val(t.substr(3, 2))));
 }
 
@@ -88,8 +95,9 @@ std::string agingColumnsLine() {
 
 std::string agingEntryLine(long invoice, std::string_view invoiceDate, int bucket, double amount) {
   const std::string d = std::string(invoiceDate) + std::string(10, ' ');
+  const std::string yy = std::to_string(100 + yearOf(d) % 100).substr(1);
   std::string line = "    " + basic::printUsing("#####", static_cast<double>(invoice)) + "  " +
-                     d.substr(0, 6) + d.substr(8, 2);
+                     d.substr(0, 6) + yy;
   for (int b = 0; b < kAgeBuckets; ++b)
     line += basic::printUsing(kColumn, b == bucket ? amount : 0);
   return line;

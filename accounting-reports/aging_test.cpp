@@ -30,6 +30,11 @@ TEST(Aging, AgesCountDaysOverYearEndsAndLeapDays) {
   EXPECT_EQ(ageInDays("02-28-1991", "03-01-1991"), 1);
   EXPECT_EQ(ageInDays("02-28-2000", "03-01-2000"), 2);
   EXPECT_EQ(ageInDays("12-01-1999", "01-30-2000"), 60);
+  // A two-digit year reads by the two-digit-year rule.
+  EXPECT_EQ(ageInDays("12-31-99", "01-01-2000"), 1);
+  EXPECT_EQ(ageInDays("01-01-05", "01-02-2005"), 1);
+  EXPECT_EQ(agingEntryLine(7, "12-31-99", 0, 1).substr(0, 19), "        7  12-31-99");
+  EXPECT_EQ(agingEntryLine(7, "12-31-2005", 0, 1).substr(0, 19), "        7  12-31-05");
 }
 
 TEST(Aging, AccountsAsTheReportShowsThem) {
