@@ -142,6 +142,8 @@ class AccountingReportsProgram {
   void showMemory() {
     std::string text = "SYSMEM:";
     for (const long figure : freeMemoryFigures()) text += field::strWhole(figure) + " ";
+    // Over the whole message line, so no earlier message shows behind it.
+    if (text.size() < 50) text.resize(50, ' ');
     s_.color(frame_.context.screenColor(), 0);
     s_.printAt(25, 2, text);
   }

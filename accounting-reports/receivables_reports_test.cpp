@@ -237,6 +237,24 @@ TEST(InvoiceRegister, OnlyTheStartingYearIsListed) {
   EXPECT_EQ(page[13], " 1 Invoices on this report");
 }
 
+TEST(InvoiceRegister, PagesOfFiftySevenLinesRepeatTheHeader) {
+  AccountingRun run;
+  for (int i = 0; i < 50; ++i) run.addReceipt({0, 1991, 6, 10, 930, 1, 1, 0});
+  run.keys().keys({key::kRight, key::kDown, key::kDown, key::kEnter});
+  run.keys().type("060191").key(key::kEnter);
+  ASSERT_TRUE(run.run().inputEnded);
+  const auto one = run.page(1);
+  // Nine heading lines counted as ten, then receipts until the count
+  // reaches 57.
+  ASSERT_EQ(one.size(), 9u + 47u);
+  EXPECT_TRUE(one.back().starts_with("00047 ")) << one.back();
+  const auto two = run.page(2);
+  ASSERT_GT(two.size(), 9u);
+  EXPECT_EQ(two[5].substr(70), "PAGE    2");
+  EXPECT_TRUE(two[9].starts_with("00048 ")) << two[9];
+  EXPECT_EQ(run.lines()[run.lines().size() - 4], " 50 Invoices on this report");
+}
+
 TEST(InvoiceRegister, EscOnThePeriodScreenOpensNoOutput) {
   AccountingRun run;
   registerFixture(run);
