@@ -4,7 +4,7 @@
 //   row  1      banner line                      (header, colour SCRCOLOR on 0)
 //   rows 2-4    header boxes: weekday, date, product title (0 on 7), clock,
 //               "Module 39"
-//   rows 6-23   double-line frame, columns 2-79; title box on rows 6-8 with
+//   rows 6-24   double-line frame, columns 2-79; title box on rows 6-8 with
 //               "   Invoice  Reports   " at row 7, column 30 (0 on SCRCOLOR)
 //   rows 12-20  two columns of five choices at columns 13 and 47, every
 //               other row (7 on 0; the current one 0 on SCRCOLOR)
@@ -28,7 +28,7 @@ inline constexpr const char* kTitle = "   Invoice  Reports   ";
 inline constexpr int kTitleWidth = 22;
 
 inline constexpr int kFrameTop = 6;
-inline constexpr int kFrameBottom = 23;
+inline constexpr int kFrameBottom = 24;
 inline constexpr int kFrameLeft = 2;
 inline constexpr int kFrameRight = 79;
 inline constexpr int kTitleRow = 7;
