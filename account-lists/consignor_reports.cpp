@@ -14,6 +14,9 @@
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/program_traits.h"
+#include "labels/account_range.h"
+#include "labels/label_format.h"
+#include "labels/supplier_labels.h"
 #include "platform/record_file.h"
 #include "records/inventory_item.h"
 #include "records/receipt.h"
@@ -28,6 +31,12 @@ constexpr int kProgramNumber = 36;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 21;
 constexpr int kSortBlankCols = 73;
+constexpr int kDesignerTop = 9;
+constexpr int kAlignmentRow = 21;
+constexpr int kRangeFirstRow = 21;
+constexpr int kRangeLastRow = 22;
+constexpr int kRangeCol = 25;
+constexpr int kRangeWidth = 39;
 
 enum Choice {
   kByNumber = 0,
@@ -76,6 +85,12 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
         if (noEntries(accountCount(false))) return;
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
+      case kLabels:
+        if (noEntries(accountCount(true))) return;
+        return labels();
+      case kRolodex:
+        if (noEntries(accountCount(true))) return;
+        return rolodexCards();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
@@ -147,6 +162,42 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     if (!report.onScreen()) {
       s_.color(7, 0);
       for (int r = 20; r <= 23; ++r) s_.printAt(r, 26, std::string(35, ' '));
+    }
+    finish(report);
+  }
+
+  // The layout from the designer (Esc: back to the menu), then a label
+  // for every consignor.
+  void labels() {
+    SupplierPrintJob job;
+    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+    printForms(job);
+  }
+
+  // Rolodex cards of the range entered (Esc: back to the menu).
+  void rolodexCards() {
+    const std::optional<AccountRange> range = accountRangeEntry(frame_, accountCount(true));
+    if (!range) return;
+    SupplierPrintJob job;
+    job.form = SupplierForm::Rolodex;
+    job.first = range->start;
+    job.last = range->end;
+    printForms(job);
+  }
+
+  // Esc at the alignment test closes the output and paints the menu
+  // again; otherwise the report end. After paper the range entry's rows
+  // are blanked.
+  void printForms(SupplierPrintJob job) {
+    job.promptRow = kAlignmentRow;
+    SupplierReport report = newReport();
+    if (!report.open()) return;
+    if (!printSupplierForms(frame_, *accounts_, output_.channel, job)) return startUp();
+    if (!report.onScreen()) {
+      s_.color(7, 0);
+      for (int r = kRangeFirstRow; r <= kRangeLastRow; ++r) {
+        s_.printAt(r, kRangeCol, std::string(kRangeWidth, ' '));
+      }
     }
     finish(report);
   }
