@@ -82,4 +82,8 @@ void VendorReport::end() {
   }
 }
 
+void VendorReport::close() {
+  frame_.guard([&] { output_.channel.close(); });
+}
+
 }  // namespace korvu

@@ -15,13 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include "account-lists/account_report.h"
 #include "frame/report_output.h"
 
 namespace korvu {
 
 class Frame;
 
-class VendorReport {
+class VendorReport : public AccountReport {
  public:
   VendorReport(Frame& frame, ReportOutput& output, std::string companyName, int printerDigit)
       : frame_(frame),
@@ -30,23 +31,23 @@ class VendorReport {
         printerDigit_(printerDigit) {}
 
   // OPENOUT; false, with nothing written, when it refused the report.
-  bool open();
-  bool onScreen() const { return onScreen_; }
+  bool open() override;
+  bool onScreen() const override { return onScreen_; }
 
   // The first page's heading: page 1, line count 6.
-  void heading(std::string_view title);
+  void heading(std::string_view title) override;
   // The company line of a page: the company at column 26, "PAGE" at 70.
   void companyLine();
 
-  void text(std::string_view t);
-  void tab(int column);
-  void put(std::string_view t = {});
-
-  int lines = 0;  // the page line count
-  int page = 0;   // the page number
+  void text(std::string_view t) override;
+  void tab(int column) override;
+  void put(std::string_view t) override;
+  using AccountReport::put;
 
   // The report end.
-  void end();
+  void end() override;
+  // The output closed, for a report with an end of its own.
+  void close();
 
  private:
   Frame& frame_;

@@ -3,6 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "account-lists/number_prompt.h"
+#include "account-lists/vendor_activity.h"
+#include "account-lists/vendor_history.h"
 #include "account-lists/vendor_lists.h"
 #include "account-lists/vendor_menu_screen.h"
 #include "account-lists/vendor_report.h"
@@ -32,7 +35,6 @@ constexpr int kPurchaseOrderProgram = 80;
 constexpr int kTone = 2000;
 constexpr int kEmptyTone = 82;
 constexpr int kUnknownKeyMessage = 3;
-constexpr long kCountLock = 100;
 
 enum Choice {
   kByNumber = 0,
@@ -122,12 +124,7 @@ class VendorReportsProgram {
   }
 
   // The vendor count, under lock 100 on a network.
-  long vendorCount() {
-    long count = 0;
-    MessageLock lock(frame_, kCountLock);
-    frame_.guard([&] { count = vendors_ ? vendors_->count() : 0; });
-    return count;
-  }
+  long vendorCount() { return vendors_ ? lockedCount(frame_, *vendors_) : 0; }
 
   void runChoice(int choice) {
     const long count = vendorCount();
@@ -143,10 +140,29 @@ class VendorReportsProgram {
         return listByNumber();
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
+      case kHistory:
+        return history();
+      case kActivity:
+        return activity();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
     }
+  }
+
+  VendorReport report() {
+    return VendorReport(frame_, output_, config_.companyName, config_.printerDigitValue());
+  }
+
+  void history() {
+    VendorReport r = report();
+    if (vendorHistory(frame_, r, *vendors_)) startUp();
+  }
+
+  void activity() {
+    VendorReport r = report();
+    vendorActivity(frame_, r, *vendors_);
+    startUp();
   }
 
   void listByNumber() {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 
