@@ -4,6 +4,7 @@
 #include <string>
 
 #include "account-lists/account_report.h"
+#include "account-lists/consignor_items.h"
 #include "account-lists/number_prompt.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
@@ -11,7 +12,6 @@
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/inventory_item.h"
-#include "records/stock_key.h"
 #include "records/supplier.h"
 
 namespace korvu {
@@ -23,7 +23,6 @@ constexpr int kProfitRow = 22;
 constexpr int kAnswerCol = 49;
 constexpr int kPaperBlankWidth = 35;
 constexpr int kTone = 2000;
-constexpr int kEmptyTone = 82;
 constexpr int kPageLines = 56;
 constexpr const char* kAmountMask = "$###,###.##";
 constexpr const char* kInStock = "Inventory ";
@@ -45,16 +44,6 @@ std::string padded(std::string_view t, std::size_t width) {
 
 std::string amount(double v) {
   return basic::printUsing(kAmountMask, v);
-}
-
-// The file when it is there, read only; a missing one holds nothing.
-std::optional<RecordFile> openIfPresent(Frame& frame, const char* name, std::size_t length) {
-  std::optional<RecordFile> f;
-  const auto path = frame.platform.data(name);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return f;
-  frame.guard([&] { f.emplace(path, length, OpenMode::ReadOnly); });
-  return f;
 }
 
 // "Show Profit? [Y/N]": Y, y or Enter turn the profit column on.
@@ -94,7 +83,8 @@ struct PromptRows {
   CoveredCells question;
 };
 
-std::optional<Request> entry(Frame& frame, PromptRows& rows, RecordFile& consignors, long count) {
+std::optional<Request> entry(Frame& frame, PromptRows& rows, const RecordFile& consignors,
+                             long count) {
   NumberPrompt& prompt = rows.prompt;
   prompt.show();
   for (;;) {
@@ -117,19 +107,16 @@ class HistoryPrint {
  public:
   HistoryPrint(AccountReport& report, const Request& r) : out_(report), r_(r) {}
 
-  void run(const RecordFile* items, const RecordFile* keys) {
+  void run(const RecordFile& items, const RecordFile& keys) {
     headingBlock();
-    const long count = items ? items->count() : 0;
+    const long count = items.count();
     for (long n = 1; n <= count; ++n) {
-      const INVREC item = INVREC::decode(items->read(n));
-      if (item.supplierType != "2" ||
-          basic::recordNumberOf(basic::val(item.supplierNumber)) != r_.number) {
-        continue;
-      }
+      const INVREC item = INVREC::decode(items.read(n));
+      if (!isConsignedBy(item, r_.number)) continue;
       const bool inStock = item.sold == 0 || item.status == kInStock;
       const bool sold = item.status == kSold;
       if (!inStock && !sold) continue;
-      const std::string key = stockKeyOf(keys, n);
+      const std::string key = itemStockKey(keys, n);
       if (inStock) inStockLine(n, key);
       if (sold) soldLine(n, key, item);
     }
@@ -137,16 +124,6 @@ class HistoryPrint {
   }
 
  private:
-  static std::string stockKeyOf(const RecordFile* keys, long n) {
-    std::string key(kStockKeyLength, ' ');
-    if (!keys) return key;
-    const Bytes b = keys->read(n);
-    for (std::size_t i = 0; i < kStockKeyLength && i < b.size(); ++i) {
-      if (b[i] != 0) key[i] = static_cast<char>(b[i]);
-    }
-    return key;
-  }
-
   void headingBlock() {
     out_.put(" ");
     out_.put("Consignor  #" + r_.typed + padded(r_.name, 30));
@@ -208,27 +185,21 @@ class HistoryPrint {
 
 }  // namespace
 
-bool consignorHistory(Frame& frame, AccountReport& report, RecordFile& consignors) {
+bool consignorHistory(Frame& frame, AccountReport& report, const RecordFile& consignors,
+                      const RecordFile& items, const RecordFile& stockKeys) {
   Platform& p = frame.platform;
   long count = 0;
   frame.guard([&] { count = consignors.count(); });
-  if (count == 0) {
-    showMessageText(frame, "SYSXXX:File has no entries" + std::string(24, ' '));
-    p.sound.tone(kEmptyTone, 1);
-    return false;
-  }
   PromptRows rows(frame);
   const std::optional<Request> r = entry(frame, rows, consignors, count);
   if (!r) return false;
-  const std::optional<RecordFile> items = openIfPresent(frame, kInventoryFile, INVREC::kLength);
-  const std::optional<RecordFile> keys = openIfPresent(frame, kStockKeyFile, kStockKeyLength);
   if (!report.open()) {
     rows.clear(p.screen);
     return false;
   }
   report.heading(kConsignorHistoryTitle);
   HistoryPrint print(report, *r);
-  frame.guard([&] { print.run(items ? &*items : nullptr, keys ? &*keys : nullptr); });
+  frame.guard([&] { print.run(items, stockKeys); });
   if (!report.onScreen()) rows.clear(p.screen);
   report.end();
   return true;

@@ -26,10 +26,11 @@ class RecordFile;
 
 inline constexpr const char* kConsignorHistoryTitle = "Consignor History";
 
-// The whole choice: the entry, then the report from the output opening to
-// the report end. Items and stock keys are read from "KORVUINV.DTA" and
-// "KORVUIDK.DTA". False when nothing was printed (an empty consignor file,
-// Esc at the entry, or the output refused).
-bool consignorHistory(Frame& frame, AccountReport& report, RecordFile& consignors);
+// The whole choice once the program has found consignors: the entry, then
+// the report from the output opening to the report end, over the item
+// file and its stock keys. False when nothing was printed (Esc at the
+// entry, or the output refused).
+bool consignorHistory(Frame& frame, AccountReport& report, const RecordFile& consignors,
+                      const RecordFile& items, const RecordFile& stockKeys);
 
 }  // namespace korvu

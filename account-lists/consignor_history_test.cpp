@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "account-lists/account_report.h"
+#include "account-lists/consignor_reports_test_support.h"
 #include "frame/frame_fixture_test.h"
 #include "frame/message_texts.h"
+#include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/inventory_item.h"
@@ -75,8 +77,8 @@ struct Item {
   std::string key;
 };
 
-struct ConsignorRun : FrameRun {
-  ConsignorRun() {
+struct HistoryRun : FrameRun {
+  HistoryRun() {
     RecordFile f(dir.path() / kConsignorFile, SUPREC::kLength);
     SUPREC c;
     c.name = "MARY ANN HOLLOWAY";
@@ -100,7 +102,9 @@ struct ConsignorRun : FrameRun {
   }
   bool history(LinesReport& report) {
     RecordFile consignors(dir.path() / kConsignorFile, SUPREC::kLength);
-    return consignorHistory(*frame, report, consignors);
+    RecordFile items(dir.path() / kInventoryFile, INVREC::kLength);
+    RecordFile keys(dir.path() / kStockKeyFile, kStockKeyLength);
+    return consignorHistory(*frame, report, consignors, items, keys);
   }
 };
 
@@ -115,7 +119,7 @@ const std::vector<Item> kItems = {
 };
 
 TEST(ConsignorHistory, ItemsInStockAndSoldWithProfit) {
-  ConsignorRun run;
+  HistoryRun run;
   for (const Item& i : kItems) run.add(i);
   run.keys().type("2").key(key::kEnter).key('y');
   LinesReport report;
@@ -151,7 +155,7 @@ TEST(ConsignorHistory, ItemsInStockAndSoldWithProfit) {
 }
 
 TEST(ConsignorHistory, WithoutProfit) {
-  ConsignorRun run;
+  HistoryRun run;
   for (const Item& i : kItems) run.add(i);
   run.keys().type("00002").key(key::kEnter).key('n');
   LinesReport report;
@@ -173,7 +177,7 @@ TEST(ConsignorHistory, ProfitAnswers) {
                                                      {'x', false},        {key::kEsc, false}};
   for (const auto& [k, profit] : answers) {
     SCOPED_TRACE(k);
-    ConsignorRun run;
+    HistoryRun run;
     run.keys().type("1").key(key::kEnter).key(k);
     LinesReport report;
     std::string answer;
@@ -188,7 +192,7 @@ TEST(ConsignorHistory, ProfitAnswers) {
 // The number is checked after the profit question; a refused one is
 // typed again.
 TEST(ConsignorHistory, RefusedNumberAfterTheQuestion) {
-  ConsignorRun run;
+  HistoryRun run;
   run.keys().type("3").key(key::kEnter).key('y');
   LinesReport report;
   EXPECT_THROW(run.history(report), InputEnded);
@@ -198,7 +202,7 @@ TEST(ConsignorHistory, RefusedNumberAfterTheQuestion) {
   EXPECT_EQ(run.screen().span(25, 2, 51), m);
   EXPECT_EQ(run.screen().span(21, 49, 53), "     ");
 
-  ConsignorRun again;
+  HistoryRun again;
   again.keys().type("0").key(key::kEnter).key('n').type("1").key(key::kEnter).key('n');
   LinesReport second;
   ASSERT_TRUE(again.history(second));
@@ -206,22 +210,39 @@ TEST(ConsignorHistory, RefusedNumberAfterTheQuestion) {
   EXPECT_EQ(second.printed[2].substr(0, 30), "Consignor  #1    MARY ANN HOLL");
 }
 
-TEST(ConsignorHistory, EmptyConsignorFileAndEsc) {
+TEST(ConsignorHistory, EscAtTheNumber) {
+  HistoryRun run;
+  run.keys().type("1").key(key::kEsc);
+  LinesReport report;
+  EXPECT_FALSE(run.history(report));
+  EXPECT_FALSE(report.opened);
+  EXPECT_EQ(run.screen().span(21, 26, 75), std::string(50, ' '));
+}
+
+// Through the menu: "Consignor  History   Report" with the program's page
+// heading and report end on paper; an empty consignor file is refused.
+TEST(ConsignorHistory, FromTheConsignorReportsMenu) {
   {
-    FrameRun run;
-    RecordFile consignors(run.dir.path() / kConsignorFile, SUPREC::kLength);
-    LinesReport report;
-    EXPECT_FALSE(consignorHistory(*run.frame, report, consignors));
-    EXPECT_EQ(run.screen().span(25, 2, 51), "SYSXXX:File has no entries" + std::string(24, ' '));
-    EXPECT_FALSE(report.opened);
+    ConsignorRun run;
+    run.addConsignor(1, "MARY ANN HOLLOWAY");
+    run.addItem({.number = 3, .consignor = 1, .description = "QUILT", .key = "QUILT-BLUE"});
+    run.keys({key::kRight, key::kEnter});
+    run.text("1");
+    run.keys({key::kEnter, 'n'});
+    ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+    const std::vector<std::string> lines = run.printed();
+    ASSERT_GE(lines.size(), 14u) << run.tp.dump();
+    EXPECT_EQ(FNRTRIM(FNLTRIM(lines[1])), "CONSIGNOR HISTORY");
+    EXPECT_EQ(lines[7], "Consignor  #1    MARY ANN HOLLOWAY             ");
+    EXPECT_EQ(lines[10], "    3 QUILT-BLUE      In Stock");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "End Report ---- ");
+    EXPECT_EQ(lines.back(), "\f");
   }
   {
     ConsignorRun run;
-    run.keys().type("1").key(key::kEsc);
-    LinesReport report;
-    EXPECT_FALSE(run.history(report));
-    EXPECT_FALSE(report.opened);
-    EXPECT_EQ(run.screen().span(21, 26, 75), std::string(50, ' '));
+    run.keys({key::kRight, key::kEnter});
+    ASSERT_TRUE(run.run().inputEnded);
+    EXPECT_EQ(run.tp.row(25).substr(1, 26), "SYSXXX:File has no entries");
   }
 }
 
@@ -230,7 +251,7 @@ TEST(ConsignorHistory, EmptyConsignorFileAndEsc) {
 TEST(ConsignorHistory, PageBreakRepeatsTheHeadingBlock) {
   for (const bool screen : {false, true}) {
     SCOPED_TRACE(screen);
-    ConsignorRun run;
+    HistoryRun run;
     for (long n = 1; n <= 25; ++n)
       run.add({n, "2", "1", "Inventory ", 0, 0, 0, "KEY" + std::to_string(n)});
     run.keys().type("1").key(key::kEnter).key('n');

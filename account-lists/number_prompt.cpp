@@ -3,6 +3,7 @@
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
+#include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 
@@ -52,10 +53,7 @@ std::optional<std::string> NumberPrompt::type() {
   for (;;) {
     s.locate(layout_.row, col_);
     s.setCursorVisible(true);
-    const int k = p.keyboard.wait([this] {
-      if (frame_.idle) frame_.idle();
-      KEYSTAT(frame_);
-    });
+    const int k = key();
     s.color(7, 0);
     s.printAt(kStatusRow, 2, std::string(kStatusWidth, ' '));
     if (k >= '0' && k <= '9') {
@@ -90,6 +88,29 @@ std::optional<std::string> NumberPrompt::type() {
       default:
         MSGLINE(frame_, kKeyMessage);
     }
+  }
+}
+
+int NumberPrompt::key() {
+  if (nextKey_) return nextKey_();
+  return frame_.platform.keyboard.wait([this] {
+    if (frame_.idle) frame_.idle();
+    KEYSTAT(frame_);
+  });
+}
+
+std::optional<NumberPrompt::Account> NumberPrompt::account(long count) {
+  show();
+  for (;;) {
+    const std::optional<std::string> t = type();
+    if (!t) return std::nullopt;
+    erasePointer();
+    const long n = basic::recordNumberOf(basic::val(*t));
+    if (const int refusal = accountNumberRefusal(n, count)) {
+      refuse(refusal);
+      continue;
+    }
+    return Account{n, *t};
   }
 }
 

@@ -15,6 +15,7 @@
 // runs along row 23, and a prompt there must not leave a gap in it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,12 +54,23 @@ class NumberPrompt {
  public:
   static constexpr int kDigits = 5;
 
-  NumberPrompt(Frame& frame, const NumberPromptLayout& layout) : frame_(frame), layout_(layout) {}
+  // Keys come from `nextKey` when given, otherwise from the keyboard with
+  // the clock and KEYSTAT running.
+  NumberPrompt(Frame& frame, const NumberPromptLayout& layout, std::function<int()> nextKey = {})
+      : frame_(frame), layout_(layout), nextKey_(std::move(nextKey)) {}
+
+  struct Account {
+    long number = 0;
+    std::string typed;  // the five columns as typed
+  };
 
   // The prompt, the tone and the pointer; typing starts at the first column.
   void show();
   // Keys until Enter (the five columns as typed) or Esc (nothing).
   std::optional<std::string> type();
+  // The prompt shown and keys until a number from 1 to `count` is entered
+  // (others refused) or Esc.
+  std::optional<Account> account(long count);
   // A refused number: the message, the field blanked, the pointer back and
   // typing from the first column again.
   void refuse(int msgno);
@@ -70,7 +82,10 @@ class NumberPrompt {
   int first() const { return layout_.pointerCol + 1; }
 
   Frame& frame_;
+  int key();
+
   NumberPromptLayout layout_;
+  std::function<int()> nextKey_;
   int col_ = 0;
   CoveredCells covered_;
 };

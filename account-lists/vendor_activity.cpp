@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "account-lists/activity_box.h"
+#include "account-lists/consignor_items.h"
 #include "account-lists/number_prompt.h"
-#include "account-lists/vendor_report.h"
+#include "account-lists/supplier_report.h"
 #include "frame/empty_file.h"
 #include "frame/frame.h"
 #include "platform/basic_numbers.h"
@@ -68,7 +69,7 @@ struct Purchase {
 
 class ActivityRun {
  public:
-  ActivityRun(Frame& frame, VendorReport& report, const RecordFile& vendors,
+  ActivityRun(Frame& frame, SupplierReport& report, const RecordFile& vendors,
               const ActivitySpec& spec)
       : f_(frame),
         out_(report),
@@ -183,10 +184,7 @@ class ActivityRun {
     if (item >= 1) {
       f_.guard([&] {
         r = INVREC::decode(items_.file->read(item));
-        const Bytes b = keys_.file->read(item);
-        for (std::size_t i = 0; i < kStockKeyLength && i < b.size(); ++i) {
-          if (b[i] != 0) key[i] = static_cast<char>(b[i]);
-        }
+        key = itemStockKey(*keys_.file, item);
       });
     }
     const double q = p.e.purchased;
@@ -199,7 +197,8 @@ class ActivityRun {
   // On the screen: the prompt and a key; false (interrupted) on Esc.
   bool pause() {
     out_.text(kPressAnyKey);
-    const int k = f_.platform.keyboard.wait(f_.idle);
+    // No header clock over the report meanwhile.
+    const int k = f_.platform.keyboard.wait();
     out_.put();
     if (k == key::kEsc) interrupted_ = true;
     return !interrupted_;
@@ -217,7 +216,7 @@ class ActivityRun {
              f_.platform.clock.timeText());
     if (out_.onScreen()) {
       out_.text(kPressAnyKey);
-      f_.platform.keyboard.wait(f_.idle);
+      out_.awaitKey();
     } else {
       out_.text("\f");
     }
@@ -225,7 +224,7 @@ class ActivityRun {
   }
 
   Frame& f_;
-  VendorReport& out_;
+  SupplierReport& out_;
   const RecordFile& vendors_;
   const ActivitySpec& spec_;
   ReportFile history_;
@@ -244,12 +243,12 @@ class ActivityRun {
 
 }  // namespace
 
-void printVendorActivity(Frame& frame, VendorReport& report, const RecordFile& vendors,
+void printVendorActivity(Frame& frame, SupplierReport& report, const RecordFile& vendors,
                          const ActivitySpec& spec) {
   ActivityRun(frame, report, vendors, spec).run();
 }
 
-void vendorActivity(Frame& frame, VendorReport& report, const RecordFile& vendors) {
+void vendorActivity(Frame& frame, SupplierReport& report, const RecordFile& vendors) {
   const std::optional<ActivitySpec> spec = activitySpecBox(frame, lockedCount(frame, vendors));
   if (spec) printVendorActivity(frame, report, vendors, *spec);
 }

@@ -27,15 +27,15 @@ namespace korvu {
 
 class Frame;
 class RecordFile;
-class VendorReport;
+class SupplierReport;
 struct ActivitySpec;
 
 // The report for `spec`, from the output opening to the output closed.
-void printVendorActivity(Frame& frame, VendorReport& report, const RecordFile& vendors,
+void printVendorActivity(Frame& frame, SupplierReport& report, const RecordFile& vendors,
                          const ActivitySpec& spec);
 
 // The whole choice: the box, then the report. The menu is repainted after
 // it in every case.
-void vendorActivity(Frame& frame, VendorReport& report, const RecordFile& vendors);
+void vendorActivity(Frame& frame, SupplierReport& report, const RecordFile& vendors);
 
 }  // namespace korvu

@@ -51,29 +51,16 @@ void printVendorHistory(AccountReport& report, std::string_view typed, const SUP
 
 bool vendorHistory(Frame& frame, AccountReport& report, RecordFile& vendors) {
   NumberPrompt prompt(frame, kPrompt);
-  prompt.show();
-  std::string typed;
-  long number = 0;
-  for (;;) {
-    const std::optional<std::string> t = prompt.type();
-    if (!t) return false;
-    prompt.erasePointer();
-    number = basic::recordNumberOf(basic::val(*t));
-    const int refusal = accountNumberRefusal(number, lockedCount(frame, vendors));
-    if (refusal == 0) {
-      typed = *t;
-      break;
-    }
-    prompt.refuse(refusal);
-  }
+  const std::optional<NumberPrompt::Account> a = prompt.account(lockedCount(frame, vendors));
+  if (!a) return false;
   SUPREC v;
-  frame.guard([&] { v = SUPREC::decode(vendors.read(number)); });
+  frame.guard([&] { v = SUPREC::decode(vendors.read(a->number)); });
   if (!report.open()) {
     prompt.clear();
     return false;
   }
   report.heading(kVendorHistoryTitle);
-  printVendorHistory(report, typed, v);
+  printVendorHistory(report, a->typed, v);
   // On the screen the report has cleared the prompt away already, and the
   // report end follows its last line.
   if (!report.onScreen()) prompt.clear();

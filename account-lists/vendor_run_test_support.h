@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "account-lists/vendor_menu_screen.h"
+#include "account-lists/supplier_menu_screen.h"
 #include "account-lists/vendor_reports.h"
 #include "frame/frame_test_support.h"
 #include "frame/program.h"
