@@ -105,18 +105,23 @@ std::optional<Request> entry(Frame& frame, PromptRows& rows, const RecordFile& c
 
 class HistoryPrint {
  public:
-  HistoryPrint(AccountReport& report, const Request& r) : out_(report), r_(r) {}
+  HistoryPrint(Frame& frame, AccountReport& report, const Request& r)
+      : frame_(frame), out_(report), r_(r) {}
 
+  // Each read under the trap; the lines go out through the report.
   void run(const RecordFile& items, const RecordFile& keys) {
     headingBlock();
-    const long count = items.count();
+    long count = 0;
+    frame_.guard([&] { count = items.count(); });
     for (long n = 1; n <= count; ++n) {
-      const INVREC item = INVREC::decode(items.read(n));
+      INVREC item;
+      frame_.guard([&] { item = INVREC::decode(items.read(n)); });
       if (!isConsignedBy(item, r_.number)) continue;
       const bool inStock = item.sold == 0 || item.status == kInStock;
       const bool sold = item.status == kSold;
       if (!inStock && !sold) continue;
-      const std::string key = itemStockKey(keys, n);
+      std::string key;
+      frame_.guard([&] { key = itemStockKey(keys, n); });
       if (inStock) inStockLine(n, key);
       if (sold) soldLine(n, key, item);
     }
@@ -176,6 +181,7 @@ class HistoryPrint {
     out_.text(line);
   }
 
+  Frame& frame_;
   AccountReport& out_;
   const Request& r_;
   double sales_ = 0;
@@ -198,8 +204,7 @@ bool consignorHistory(Frame& frame, AccountReport& report, const RecordFile& con
     return false;
   }
   report.heading(kConsignorHistoryTitle);
-  HistoryPrint print(report, *r);
-  frame.guard([&] { print.run(items, stockKeys); });
+  HistoryPrint(frame, report, *r).run(items, stockKeys);
   if (!report.onScreen()) rows.clear(p.screen);
   report.end();
   return true;

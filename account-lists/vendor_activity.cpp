@@ -96,6 +96,7 @@ class ActivityRun {
  private:
   // One pass over the history: the entries of the range, by vendor.
   void collect() {
+    purchases_.clear();  // a retried pass starts over
     const std::int16_t from = DATESERIAL(spec_.startDate);
     const std::int16_t to = DATESERIAL(spec_.endDate);
     const long count = history_.file->count();
