@@ -55,13 +55,7 @@ class GoodsReport {
         columnHeading();
       }
     }
-    // The prompt's row on the menu screen; on the screen the report
-    // itself stands there.
-    if (r_.onScreen()) return;
-    Screen& s = r_.frame().platform.screen;
-    s.color(7, 0);
-    s.printAt(23, 26, std::string(35, ' '));
-    legend(true);
+    if (!r_.onScreen()) legend(true);
   }
 
  private:

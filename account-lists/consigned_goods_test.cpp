@@ -113,6 +113,8 @@ TEST(ConsignedGoods, ListsTheConsignorsItemsInStockByAgreement) {
   EXPECT_EQ(lines[legend + 4], "End Report ---- 10:00:00");
   EXPECT_EQ(lines[legend + 5], "\f");
   EXPECT_EQ(lines.size(), legend + 6);
+  // After paper the prompt is gone and the menu frame's line is whole.
+  EXPECT_EQ(run.span(23, 20, 75), std::string(56, '\xCD'));
 }
 
 TEST(ConsignedGoods, PageEndAfterTheItemThatReaches48) {

@@ -11,6 +11,7 @@
 #include "account-lists/consignor_history.h"
 #include "account-lists/consignor_lists.h"
 #include "account-lists/consignor_number_entry.h"
+#include "account-lists/number_prompt.h"
 #include "account-lists/supplier_reports_menu.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
@@ -31,7 +32,11 @@ namespace {
 constexpr int kProgramNumber = 36;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 21;
-constexpr int kSortBlankCols = 73;
+// The consignor number's row is the menu frame's bottom line: what the
+// goods and commission entries cover of it is put back when they go.
+constexpr int kNumberRow = 23;
+constexpr int kEntryCol = 20;
+constexpr int kEntryWidth = 56;
 constexpr int kDesignerTop = 9;
 constexpr int kAlignmentRow = 21;
 constexpr int kRangeFirstRow = 21;
@@ -123,13 +128,14 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     // The prompt's row on the menu screen; on the screen the list itself
     // stands there.
     if (!report.onScreen()) {
-      s_.color(7, 0);
-      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+      clearSortChoice();
     }
     finish(report);
   }
 
   void consignedGoods() {
+    CoveredCells frameLine;
+    frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<long> n =
         consignorNumberEntry(frame_, accountCount(false), [this] { return promptKey(); });
     if (!n) return;
@@ -144,13 +150,20 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       letterhead[i + 1] = config_.letterhead[i];
     }
     printConsignedGoods(report, {*n, account, letterhead, *items_, *stockKeys_});
+    // After paper the prompt goes; on the screen the report stands there.
+    if (!report.onScreen()) frameLine.restore(s_);
     finish(report);
   }
 
   void commission() {
+    CoveredCells frameLine;
+    frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<CommissionRequest> request =
         commissionEntry(frame_, accountCount(false), [this] { return promptKey(); });
-    if (!request) return;
+    if (!request) {
+      frameLine.restore(s_);
+      return;
+    }
     SUPREC account;
     frame_.guard([&] { account = SUPREC::decode(accounts_->read(request->consignor)); });
     SupplierReport report = newReport();
@@ -161,7 +174,8 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
                                    *itemLines_, *items_, *stockKeys_});
     if (!report.onScreen()) {
       s_.color(7, 0);
-      for (int r = 20; r <= 23; ++r) s_.printAt(r, 26, std::string(35, ' '));
+      for (int r = 20; r <= 22; ++r) s_.printAt(r, 26, std::string(35, ' '));
+      frameLine.restore(s_);
     }
     finish(report);
   }

@@ -145,6 +145,7 @@ int SupplierReportsMenu::promptKey() {
 }
 
 std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
+  sortRow_.save(s_, row, kSortCol, kSortWidth);
   s_.color(frame_.context.screenColor(), 0);
   s_.printAt(row, kSortCol, kSortPrompt);
   s_.color(15, 0);
@@ -155,8 +156,7 @@ std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
   for (;;) {
     const int k = promptKey();
     if (k == key::kEsc) {
-      s_.color(7, 0);
-      s_.printAt(row, kSortCol, std::string(kSortWidth, ' '));
+      clearSortChoice();
       return std::nullopt;
     }
     if (k == '1' || k == '2') {
@@ -166,6 +166,10 @@ std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
     }
     MSGLINE(frame_, kUnknownKeyMessage);
   }
+}
+
+void SupplierReportsMenu::clearSortChoice() {
+  sortRow_.restore(s_);
 }
 
 std::vector<long> SupplierReportsMenu::sortedAccounts(SortBy by) {
