@@ -3,12 +3,15 @@
 // items, the combined form and the entry screen.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
 #include "account-lists/consignor_reports_test_support.h"
 #include "frame/text_functions.h"
 #include "platform/fixed_text.h"
+#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -234,6 +237,32 @@ TEST(CommissionReport, EntryFieldsAndTheYearRule) {
     for (int r = 20; r <= 22; ++r) EXPECT_EQ(run.span(r, 20, 59), std::string(40, ' ')) << r;
     // Row 23 is the menu frame's bottom line again.
     EXPECT_EQ(run.span(23, 20, 75), std::string(56, '\xCD'));
+  }
+}
+
+// A read that fails part way through the report (a device fault, retried
+// after a key) runs again: the report comes out as it does without the
+// fault, no line printed twice.
+TEST(CommissionReport, ARetriedReadPrintsNothingTwice) {
+  std::vector<std::string> clean;
+  {
+    CommissionRun run;
+    run.report(false);
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 24; n += 3) {
+    SCOPED_TRACE(n);
+    CommissionRun run;
+    run.report(false);
+    run.keys({'x'});  // the key at the trap's message
+    KeysWithActions keys{run.tp.keys};
+    keys.at(2, [&] { run.tp.sys.failAt(n, EPIPE, {Call::Read}); });
+    Platform platform{keys,           run.tp.clock,   run.tp.sound,
+                      run.tp.display, run.tp.chainer, run.tp.platform.devices,
+                      run.dir.path(), run.tp.sys};
+    ASSERT_TRUE(runInProcess(platform, run.context, runConsignorReports).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
   }
 }
 

@@ -3,11 +3,14 @@
 // on paper, and the consignor number entry.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
 #include "account-lists/consignor_reports_test_support.h"
 #include "platform/fixed_text.h"
+#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -204,6 +207,36 @@ TEST(ConsignedGoods, ConsignorNumberEntry) {
     // whole again.
     EXPECT_EQ(run.span(23, 26, 75), std::string(50, '\xCD'));
     EXPECT_EQ(run.span(25, 2, 51), std::string(50, ' '));
+  }
+}
+
+// A read that fails part way through the letter runs again after a key:
+// the letter comes out as it does without the fault.
+TEST(ConsignedGoods, ARetriedReadPrintsNothingTwice) {
+  const auto items = [](GoodsRun& run) {
+    for (long n = 1; n <= 3; ++n) run.addItem({.number = n, .consignor = 1, .agreement = "1"});
+  };
+  std::vector<std::string> clean;
+  {
+    GoodsRun run;
+    items(run);
+    run.report("1");
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 20; n += 4) {
+    SCOPED_TRACE(n);
+    GoodsRun run;
+    items(run);
+    run.report("1");
+    run.keys({'x'});  // the key at the trap's message
+    KeysWithActions keys{run.tp.keys};
+    keys.at(2, [&] { run.tp.sys.failAt(n, EPIPE, {Call::Read}); });
+    Platform platform{keys,           run.tp.clock,   run.tp.sound,
+                      run.tp.display, run.tp.chainer, run.tp.platform.devices,
+                      run.dir.path(), run.tp.sys};
+    ASSERT_TRUE(runInProcess(platform, run.context, runConsignorReports).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
   }
 }
 

@@ -64,10 +64,10 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
   // The files every report reads, open for the run.
   void openFiles() override {
     frame_.guard([&] {
-      items_.emplace(p_.data(kInventoryFile), INVREC::kLength);
-      receipts_.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
-      itemLines_.emplace(p_.data(kItemLineFile), ITMREC::kLength);
-      stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength);
+      items_.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Random, p_.sys);
+      receipts_.emplace(p_.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random, p_.sys);
+      itemLines_.emplace(p_.data(kItemLineFile), ITMREC::kLength, OpenMode::Random, p_.sys);
+      stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength, OpenMode::Random, p_.sys);
     });
   }
 

@@ -47,7 +47,8 @@ SupplierReportsMenu::~SupplierReportsMenu() {
 void SupplierReportsMenu::run() {
   STATSLOT(frame_);
   installHeaderClock(frame_, watch_);
-  frame_.guard([&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength); });
+  frame_.guard(
+      [&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength, OpenMode::Random, p_.sys); });
   openFiles();
   startUp();
   keyLoop();
