@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
 #include "account-lists/consignor_reports_test_support.h"
 #include "frame/text_functions.h"
+#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -188,6 +191,32 @@ TEST(ConsignorReports, SortPromptEscReturnsToTheMenu) {
   ASSERT_TRUE(esc.run().inputEnded);
   EXPECT_EQ(esc.span(21, 4, 76), std::string(73, ' '));
   EXPECT_FALSE(std::filesystem::exists(esc.dir.path() / "LPT1.PRN"));
+}
+
+// A read that fails part way through a list runs again after a key: the
+// list comes out as it does without the fault.
+TEST(ConsignorReports, ARetriedReadPrintsNoLineTwice) {
+  std::vector<std::string> clean;
+  {
+    ConsignorRun run;
+    for (long n = 1; n <= 5; ++n) run.addConsignor(n, "CONSIGNOR " + std::to_string(n));
+    run.keys({key::kEnter});
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    ConsignorRun run;
+    for (long c = 1; c <= 5; ++c) run.addConsignor(c, "CONSIGNOR " + std::to_string(c));
+    run.keys({key::kEnter, 'x'});  // 'x': the key at the trap's message
+    KeysWithActions keys{run.tp.keys};
+    keys.at(2, [&] { run.tp.sys.failAt(n, EPIPE, {Call::Read}); });
+    Platform platform{keys,           run.tp.clock,   run.tp.sound,
+                      run.tp.display, run.tp.chainer, run.tp.platform.devices,
+                      run.dir.path(), run.tp.sys};
+    ASSERT_TRUE(runInProcess(platform, run.context, runConsignorReports).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
+  }
 }
 
 }  // namespace

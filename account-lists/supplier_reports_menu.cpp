@@ -135,7 +135,7 @@ SupplierReport SupplierReportsMenu::newReport() {
 
 void SupplierReportsMenu::printList(SupplierReport& report, const std::vector<long>& order,
                                     SortBy names, const SupplierListLayout& layout) {
-  frame_.guard([&] { printSupplierList(report, *accounts_, order, names, layout); });
+  printSupplierList(report, *accounts_, order, names, layout);
 }
 
 int SupplierReportsMenu::promptKey() {
