@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "accounting-reports/journal_reports.h"
 #include "accounting-reports/menu_screen.h"
 #include "accounting-reports/period_screen.h"
 #include "accounting-reports/register_report.h"
@@ -124,6 +125,10 @@ class AccountingReportsProgram {
     if (item == kExit) frame_.goBack();
     if (const int p = kStarts[static_cast<std::size_t>(item)]; p != 0) {
       startProgram(frame_, p);
+      return;
+    }
+    if (isJournalReport(item)) {
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
       return;
     }
     if (item != kCheckRegister) {
