@@ -7,6 +7,8 @@
 
 #include "accounting-reports/journal_reports_test_support.h"
 #include "accounting-reports/ledger_work_file.h"
+#include "frame/text_functions.h"
+#include "platform/basic_numbers.h"
 
 namespace korvu::testing {
 namespace {
@@ -294,6 +296,142 @@ TEST(PostingAudit, GoldenPages) {
     const RunOutcome out = run.run();
     ASSERT_TRUE(out.inputEnded) << run.dump();
     EXPECT_EQ(page(run.printed()), choice == 0 ? kAuditAllPage : kAuditChecksPage);
+  }
+}
+
+// The lines of `lines` that contain `text`.
+std::vector<std::string> linesWith(const std::vector<std::string>& lines, const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines) {
+    if (l.find(text) != std::string::npos) out.push_back(l);
+  }
+  return out;
+}
+
+TEST(PostingAudit, GrandTotalsAddUpToTheJournal) {
+  // Every account line of March in the fixture, debits and credits apart.
+  double debits = 0;
+  double credits = 0;
+  for (const GLAREC& l : journalFixture()) {
+    if (l.isHeader() || l.isTrailer() || l.date.substr(0, 2) != "03") continue;
+    const double a = l.amountValue();
+    (a >= 0 ? debits : credits) += a;
+  }
+  JournalRun run;
+  run.standardFiles();
+  run.script().keys({key::kRight, key::kRight, key::kEnter});
+  run.script().type("030191").key(key::kTab).type("0331").key(key::kEnter).key('0');
+  run.run();
+  const auto grand = linesWith(run.printed(), "GRAND TOTALS");
+  ASSERT_EQ(grand.size(), 1u);
+  EXPECT_EQ(grand[0].substr(53), basic::printUsing("#,###,###.##", debits) + "  " +
+                                     basic::printUsing("#,###,###.##", -credits));
+  EXPECT_EQ(debits, -credits);
+}
+
+TEST(GeneralJournal, EntryTotalsAddUpToTheEntries) {
+  JournalRun run;
+  run.standardFiles();
+  writeGeneralJournal(run.path);
+  run.script().keys({key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter});
+  run.script().type("030191").key(key::kTab).type("0331").key(key::kEnter);
+  run.run();
+  const auto lines = run.printed();
+  double debits = 0;
+  double credits = 0;
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].find("==========    ===========") == std::string::npos) continue;
+    debits += basic::val(lines[i + 1].substr(52, 12));
+    credits += basic::val(lines[i + 1].substr(67));
+  }
+  EXPECT_EQ(debits, 35.5);
+  EXPECT_EQ(credits, 35.5);
+}
+
+TEST(GeneralLedger, TwoStationsAtOnceEachWithItsOwnWorkFile) {
+  JournalRun a;
+  a.standardFiles();
+  a.ledgerKeys("14001400", "030191", "0331");
+  JournalRun b(a.path);
+  b.context.outdev = "LPT2:";
+  b.ledgerKeys("", "010191", "1231");
+  RunOutcome bOut;
+  // Station 001 runs its whole ledger while station 000 reads the journal.
+  a.keys.at(0, [&] { bOut = b.run(); });
+  const RunOutcome aOut = a.run();
+  ASSERT_TRUE(aOut.inputEnded) << a.dump();
+  ASSERT_TRUE(bOut.inputEnded) << b.dump();
+
+  RecordFile mine(a.data("KORVUGLA.000"), kLedgerWorkLength);
+  RecordFile theirs(a.data("KORVUGLA.001"), kLedgerWorkLength);
+  EXPECT_EQ(mine.count(), kLedgerHeads + 1);  // the one March line of 1400-1409
+  EXPECT_EQ(decodeHead(mine.read(41)).forward, 5000);
+  EXPECT_EQ(decodeHead(mine.read(11)).first, 0);
+  EXPECT_EQ(periodTotalOf(mine.read(41)), 30000);
+  // The whole year 1991: every line but those of 1990.
+  EXPECT_EQ(theirs.count(), kLedgerHeads + 12);
+  EXPECT_EQ(decodeHead(theirs.read(41)).forward, 0);
+  EXPECT_EQ(periodTotalOf(theirs.read(41)), 42500);
+
+  const auto mineOut = a.printed(1);
+  EXPECT_EQ(linesWith(mineOut, "1400 ACCOUNTS RECEIVABLE").size(), 1u);
+  EXPECT_TRUE(linesWith(mineOut, "General Ledger Summary").empty());
+  EXPECT_TRUE(linesWith(mineOut, "CHECKING").empty());
+  const auto theirsOut = a.printed(2);
+  EXPECT_EQ(linesWith(theirsOut, "General Ledger Summary").size(), 1u);
+  EXPECT_EQ(linesWith(theirsOut, "FROM 01-01-91 THRU 12-31-91").size(), 3u);
+}
+
+TEST(JournalReports, OutputOpensOnlyOnceThePromptsAreAccepted) {
+  // Esc on the period screen of each report; Esc in the audit's menu.
+  const std::vector<std::vector<int>> scripts = {
+      {key::kRight, key::kEnter, key::kEsc},
+      {key::kDown, key::kDown, key::kDown, key::kDown, key::kDown, key::kEnter, key::kEsc},
+      {key::kRight, key::kRight, key::kEnter, key::kEnter, key::kEsc},
+  };
+  for (const auto& keys : scripts) {
+    JournalRun run;
+    run.standardFiles();
+    for (int k : keys) run.script().key(k);
+    const RunOutcome out = run.run();
+    ASSERT_TRUE(out.inputEnded) << run.dump();
+    EXPECT_FALSE(std::filesystem::exists(run.data("LPT1.PRN"))) << keys.size();
+    EXPECT_EQ(run.row(6).substr(29, 22), "  Accounting Reports  ") << run.dump();
+  }
+}
+
+TEST(GeneralLedger, EscEndsTheReportWithTheTerminationLine) {
+  JournalRun run;
+  run.standardFiles();
+  run.ledgerKeys("", "030191", "0331");
+  run.script().key(key::kEsc);
+  run.run();
+  // Esc is seen while the journal is read, before the first heading.
+  EXPECT_EQ(printerOutput(run.path, 1),
+            "\r\nReport Terminated At Operator's Request\n\nEnd Report -------\r\n 14:03:00\r\n\f");
+}
+
+TEST(PeriodScreen, AccountRangeFieldRefusesABadRange) {
+  struct Case {
+    const char* typed;
+    int message;
+  };
+  const Case cases[] = {{"11011202", 5}, {"20001000", 5}, {"0", 16}, {"14001500", 0}};
+  for (const Case& c : cases) {
+    JournalRun run;
+    run.standardFiles();
+    run.script().keys({key::kRight, key::kEnter}).type(c.typed);
+    if (c.message != 16) run.script().key(key::kTab);
+    run.run();
+    const std::string row = run.row(25);
+    if (c.message == 0) {
+      EXPECT_EQ(run.row(17).substr(41, 1), "\x10") << c.typed;
+      continue;
+    }
+    EXPECT_NE(row.find(FNRTRIM(messageRecord(run.path, c.message).substr(7))), std::string::npos)
+        << c.typed << "\n"
+        << run.dump();
+    EXPECT_EQ(run.row(15).substr(41, 1), "\x10") << c.typed << "\n" << run.dump();
   }
 }
 

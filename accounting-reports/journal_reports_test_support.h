@@ -78,6 +78,8 @@ struct JournalRun {
     context.netflag = 1;
     context.stattext = "READY";
     context.outdev = "LPT1:";
+    // The screen as it stood when the script ran out, before unwinding.
+    tp.keys.whenUsedUp = [this] { copyScreen(platform.screen, atEnd); };
   }
 
   DataDir dir;
@@ -87,6 +89,7 @@ struct JournalRun {
   Platform platform{keys, tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
                     path, tp.sys};
   Context context = contextFrom(1);
+  Screen atEnd;
 
   ScriptedKeys& script() { return tp.keys; }
   RunOutcome run() { return runInProcess(platform, context, runAccountingReports); }
@@ -125,7 +128,9 @@ struct JournalRun {
   std::vector<std::string> printed(int lpt = 1) const {
     return printedLines(printerOutput(path, lpt));
   }
-  std::string dump() const { return tp.dump(); }
+  // Row r of the screen when the script ran out (80 characters).
+  std::string row(int r) const { return screenRow(atEnd, r); }
+  std::string dump() const { return screenDump(atEnd); }
 };
 
 }  // namespace korvu::testing
