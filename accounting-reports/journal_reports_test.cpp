@@ -411,6 +411,24 @@ TEST(GeneralLedger, EscEndsTheReportWithTheTerminationLine) {
             "\r\nReport Terminated At Operator's Request\n\nEnd Report -------\r\n 14:03:00\r\n\f");
 }
 
+TEST(CheckRegister, PrintedPageHeadingAndEnd) {
+  JournalRun run;
+  run.standardFiles();
+  run.script().keys({key::kDown, key::kDown, key::kDown, key::kEnter});
+  run.script().type("030191").key(key::kTab).type("0331").key(key::kEnter);
+  const RunOutcome out = run.run();
+  ASSERT_TRUE(out.inputEnded) << run.dump();
+  const auto lines = run.printed();
+  ASSERT_EQ(lines.size(), 20u) << page(lines);
+  EXPECT_EQ(lines[1], FNCENTER("Checking Account Register", 79));
+  EXPECT_EQ(lines[2], FNCENTER("1100 CHECKING / FIRST", 79));
+  EXPECT_EQ(lines[5],
+            "FROM 03-01-1991 THRU 03-31-1991                                    PAGE    1");
+  EXPECT_EQ(lines[11].substr(0, 41), "03-01-1991     0000000  BALANCE FORWARD  ");
+  EXPECT_EQ(lines[17], "\nEnd Report -------");
+  EXPECT_EQ(lines[19], "\f");
+}
+
 TEST(PeriodScreen, AccountRangeFieldRefusesABadRange) {
   struct Case {
     const char* typed;
