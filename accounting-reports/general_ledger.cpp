@@ -60,12 +60,7 @@ class LedgerPrint {
 
  private:
   void buildWorkFile() {
-    frame_.guard([&] { journal_.emplace(frame_.platform.data(kJournalFile), GLAREC::kLength); });
-    long count = 0;
-    {
-      MessageLock lock(frame_, 100);
-      frame_.guard([&] { count = journal_->count(); });
-    }
+    const long count = run_.openCounted(journal_, kJournalFile, GLAREC::kLength);
     LedgerChains chains;
     frame_.guard([&] {
       chains = buildLedgerChains(*journal_, count, request_.range, request_.period, [&](long n) {

@@ -44,12 +44,7 @@ class AuditPrint {
     heading("DETAILED POSTING AUDIT",
             "DATE NO. G/L ACCOUNT NAME      SUB ACCT / DETAIL            DEBIT        CREDIT");
     std::optional<RecordFile> journal;
-    frame_.guard([&] { journal.emplace(frame_.platform.data(kJournalFile), GLAREC::kLength); });
-    long count = 0;
-    {
-      MessageLock lock(frame_, 100);
-      frame_.guard([&] { count = journal->count(); });
-    }
+    const long count = run_.openCounted(journal, kJournalFile, GLAREC::kLength);
     for (long n = 2; n <= count; ++n) {
       run_.checkStop();
       if (count_ >= kAuditPage) {
@@ -188,13 +183,7 @@ class GeneralJournalPrint {
   void run() {
     heading();
     std::optional<RecordFile> journal;
-    frame_.guard(
-        [&] { journal.emplace(frame_.platform.data(kGeneralJournalFile), JNLREC::kLength); });
-    long count = 0;
-    {
-      MessageLock lock(frame_, 100);
-      frame_.guard([&] { count = journal->count(); });
-    }
+    const long count = run_.openCounted(journal, kGeneralJournalFile, JNLREC::kLength);
     bool printed = false;
     for (long n = 2; n <= count; ++n) {
       run_.checkStop();

@@ -38,14 +38,8 @@ class RegisterPrint {
  private:
   std::vector<CAREC> readRegister() {
     std::optional<RecordFile> reg;
-    frame_.guard([&] {
-      reg.emplace(frame_.platform.data(checkingRegisterFile(heading_.account)), CAREC::kLength);
-    });
-    long count = 0;
-    {
-      MessageLock lock(frame_, 100);
-      frame_.guard([&] { count = static_cast<long>(reg->size() / CAREC::kLength); });
-    }
+    const long count =
+        run_.openCounted(reg, checkingRegisterFile(heading_.account), CAREC::kLength);
     std::vector<CAREC> lines;
     for (long n = 1; n <= count; ++n) {
       run_.checkStop();

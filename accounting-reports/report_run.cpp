@@ -107,6 +107,15 @@ void ReportRun::clock() {
   if (onScreen_ && frame_.idle) frame_.idle();
 }
 
+long ReportRun::openCounted(std::optional<RecordFile>& file, std::string_view name,
+                            std::size_t length) {
+  frame_.guard([&] { file.emplace(frame_.platform.data(name), length); });
+  long count = 0;
+  MessageLock lock(frame_, 100);
+  frame_.guard([&] { count = file->count(); });
+  return count;
+}
+
 void ReportRun::end() {
   Platform& p = frame_.platform;
   Screen& s = p.screen;

@@ -16,8 +16,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/record_file.h"
 
 namespace korvu {
 
@@ -52,6 +55,9 @@ class ReportRun {
   void checkStop();
   // Runs the header clock while a long pass runs on the screen.
   void clock();
+  // Opens data file `name` (records of `length` bytes) into `file` and
+  // gives its record count, taken under lock 100.
+  long openCounted(std::optional<RecordFile>& file, std::string_view name, std::size_t length);
 
   // "FROM mm-dd-yy THRU mm-dd-yy" and "PAGE " + page at `pageColumn`.
   static std::string fromLine(const std::string& start, const std::string& end, int pageColumn,
