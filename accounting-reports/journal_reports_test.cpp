@@ -434,7 +434,9 @@ TEST(PeriodScreen, AccountRangeFieldRefusesABadRange) {
     const char* typed;
     int message;
   };
-  const Case cases[] = {{"11011202", 5}, {"20001000", 5}, {"0", 16}, {"14001500", 0}};
+  const Case cases[] = {
+      {"11011202", 5}, {"20001000", 5}, {"0", 16}, {"14001505", 5}, {"14051505", 0},
+  };
   for (const Case& c : cases) {
     JournalRun run;
     run.standardFiles();
@@ -444,6 +446,7 @@ TEST(PeriodScreen, AccountRangeFieldRefusesABadRange) {
     const std::string row = run.row(25);
     if (c.message == 0) {
       EXPECT_EQ(run.row(17).substr(41, 1), "\x10") << c.typed;
+      EXPECT_EQ(run.row(15).substr(42, 9), "1405-1505") << c.typed;
       continue;
     }
     EXPECT_NE(row.find(FNRTRIM(messageRecord(run.path, c.message).substr(7))), std::string::npos)

@@ -135,7 +135,8 @@ class PeriodForm {
 
  private:
   int row() const { return cur_ == kStart ? kStartRow : cur_ == kEnd ? kEndRow : kRangeRow; }
-  int lastCol() const { return cur_ == kEnd ? 49 : 51; }
+  // The first position past the field: typing there is refused.
+  int lastCol() const { return cur_ == kEnd ? 49 : cur_ == kStart ? 51 : 52; }
   int width() const { return cur_ == kEnd ? 6 : 10; }
   // The field after the current one (or before it), wrapping; the account
   // range comes before the starting date.
