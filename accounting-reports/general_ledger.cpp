@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "accounting-reports/journal_report_text.h"
 #include "accounting-reports/journal_sources.h"
 #include "accounting-reports/journal_texts.h"
 #include "accounting-reports/report_run.h"
@@ -60,12 +61,13 @@ class LedgerPrint {
 
  private:
   void buildWorkFile() {
-    const long count = run_.openCounted(journal_, kJournalFile, GLAREC::kLength);
+    journal_.emplace(openReportFile(frame_, kJournalFile, GLAREC::kLength));
+    const long count = countUnderLock(frame_, *journal_);
     LedgerChains chains;
     frame_.guard([&] {
       chains = buildLedgerChains(*journal_, count, request_.range, request_.period, [&](long n) {
         run_.checkStop();
-        if (n % kClockEvery == 0) run_.clock();
+        if (n % kClockEvery == 0) reportClock(run_);
       });
     });
     const std::filesystem::path path = frame_.platform.data(ledgerWorkFile(frame_.station));
@@ -92,8 +94,8 @@ class LedgerPrint {
     if (count_ >= kLedgerPage) {
       if (page_ > 0) run_.pageEnd();
       ++page_;
-      run_.heading("General Ledger");
-      run_.line(ReportRun::fromLine(request_.period.start, request_.period.end, 71, "###", page_));
+      run_.pageHeading("General Ledger");
+      run_.line(fromLine(request_.period.start, request_.period.end, 71, "###", page_));
       run_.line(" ");
       run_.line("NO.  G/L ACCOUNT NAME");
       run_.line("     DATE        TRANSACTION     FOLIO / SUB ACCOUNT / DETAIL           AMOUNT");
@@ -115,7 +117,7 @@ class LedgerPrint {
     const std::string sub = std::to_string(range.sub);
     for (long r = ledgerHead(range.from); r <= ledgerHead(range.to); ++r) {
       run_.checkStop();
-      run_.clock();
+      reportClock(run_);
       Bytes rec;
       frame_.guard([&] { rec = work_->read(r); });
       const LedgerHead head = decodeHead(rec);
@@ -216,8 +218,8 @@ class LedgerPrint {
     if (count_ >= kSummaryPage) {
       if (page_ > 0) run_.pageEnd();
       ++page_;
-      run_.heading("General Ledger Summary");
-      run_.line(ReportRun::fromLine(request_.period.start, request_.period.end, 71, "###", page_));
+      run_.pageHeading("General Ledger Summary");
+      run_.line(fromLine(request_.period.start, request_.period.end, 71, "###", page_));
       run_.line(" ");
       run_.line("NO.  G/L ACCOUNT NAME      BALANCE FORWARD     REPORT PERIOD     THRU " +
                 shortDate(request_.period.end));
@@ -277,11 +279,13 @@ class LedgerPrint {
 
 bool printGeneralLedger(Frame& frame, ReportOutput& output, const RecordFile& chart,
                         const LedgerRequest& request) {
+  if (!OPENOUT(frame, request.printerDigit, output)) return false;
   ReportRun run(frame, output, request.company);
-  return run.run(request.printerDigit, [&] {
+  run.run([&] {
     LedgerPrint print(run, chart, request);
     print.run();
   });
+  return true;
 }
 
 }  // namespace korvu

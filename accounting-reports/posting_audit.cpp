@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "accounting-reports/journal_report_text.h"
 #include "accounting-reports/journal_sources.h"
 #include "accounting-reports/journal_texts.h"
 #include "accounting-reports/report_run.h"
@@ -44,7 +45,8 @@ class AuditPrint {
     heading("DETAILED POSTING AUDIT",
             "DATE NO. G/L ACCOUNT NAME      SUB ACCT / DETAIL            DEBIT        CREDIT");
     std::optional<RecordFile> journal;
-    const long count = run_.openCounted(journal, kJournalFile, GLAREC::kLength);
+    journal.emplace(openReportFile(frame_, kJournalFile, GLAREC::kLength));
+    const long count = countUnderLock(frame_, *journal);
     for (long n = 2; n <= count; ++n) {
       run_.checkStop();
       if (count_ >= kAuditPage) {
@@ -79,9 +81,8 @@ class AuditPrint {
  private:
   void heading(std::string_view title, std::string_view columns) {
     ++page_;
-    run_.heading(title, choice_.name);
-    run_.line(
-        ReportRun::fromLine(request_.period.startText, request_.period.endText, 72, "###", page_));
+    run_.pageHeading(title, std::nullopt, choice_.name);
+    run_.line(fromLine(request_.period.startText, request_.period.endText, 72, "###", page_));
     run_.line(" ");
     run_.line(columns);
     run_.line(std::string(79, '-'));
@@ -183,7 +184,8 @@ class GeneralJournalPrint {
   void run() {
     heading();
     std::optional<RecordFile> journal;
-    const long count = run_.openCounted(journal, kGeneralJournalFile, JNLREC::kLength);
+    journal.emplace(openReportFile(frame_, kGeneralJournalFile, JNLREC::kLength));
+    const long count = countUnderLock(frame_, *journal);
     bool printed = false;
     for (long n = 2; n <= count; ++n) {
       run_.checkStop();
@@ -228,9 +230,8 @@ class GeneralJournalPrint {
 
   void heading() {
     ++page_;
-    run_.heading("General Journal");
-    run_.line(
-        ReportRun::fromLine(request_.period.startText, request_.period.endText, 71, "####", page_));
+    run_.pageHeading("General Journal");
+    run_.line(fromLine(request_.period.startText, request_.period.endText, 71, "####", page_));
     run_.line(" ");
     run_.line("J/E NO    ENTRY DATE    EXPLANATION AND G/L DETAIL    DEBIT  AMT     CREDIT AMT");
     run_.line("------    ----------    --------------------------    ----------     ----------");
@@ -274,20 +275,24 @@ class GeneralJournalPrint {
 
 bool printPostingAudit(Frame& frame, ReportOutput& output, const RecordFile& chart,
                        const JournalRequest& request, const TransactionChoice& choice) {
+  if (!OPENOUT(frame, request.printerDigit, output)) return false;
   ReportRun run(frame, output, request.company);
-  return run.run(request.printerDigit, [&] {
+  run.run([&] {
     AuditPrint print(run, chart, request, choice);
     print.run();
   });
+  return true;
 }
 
 bool printGeneralJournal(Frame& frame, ReportOutput& output, const RecordFile& chart,
                          const JournalRequest& request) {
+  if (!OPENOUT(frame, request.printerDigit, output)) return false;
   ReportRun run(frame, output, request.company);
-  return run.run(request.printerDigit, [&] {
+  run.run([&] {
     GeneralJournalPrint print(run, chart, request);
     print.run();
   });
+  return true;
 }
 
 }  // namespace korvu

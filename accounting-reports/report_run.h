@@ -1,25 +1,30 @@
-// The run frame the accounting reports share: the lines of a report on
-// its output (opened by OPENOUT once the report's prompts are accepted),
-// the page heading, the page end, the operator's Esc and the end of the
-// report.
+// The run of one accounting report, from its first heading to its end:
+// what every report of the program shares.
 //
-//   heading  company name and title centred in 79 columns, the sub-title
-//            when there is one, a line with one blank, "AS OF mm/dd/yy",
-//            an empty line; on paper message 28 (2000 Hz) with the first
-//   page end on the screen two empty lines, on paper a form feed
-//   Esc      tested once per record read: an empty line and "Report
-//            Terminated At Operator's Request", then the end
-//   end      "End Report -------" and the time of day; on the screen
-//            "SYSXXX:Press any key to continue" and one key, on paper a
-//            form feed
+//   heading    the heading counter goes up; on a printer or spool file
+//              message 28 (2000 Hz); on the screen the first heading
+//              clears it. The company name and the title centred in 79
+//              columns, a sub-title when there is one, a line with one
+//              blank, "AS OF mm/dd/yy" (with "PAGE ####" at column 71 for
+//              the reports that number it there, else an empty line after)
+//   page end   two empty lines on the screen, a form feed on paper
+//   Esc        tested once per record read (checkStop); it ends the report
+//              at once: an empty line and "Report Terminated At Operator's
+//              Request"
+//   end        "End Report -------" and the time of day; on the screen
+//              "Press any key to continue" and one key, on paper a form
+//              feed; the output closed; row 25 cleared
+//
+// Lines go to channel 5, opened by OPENOUT before the run starts. A report
+// that pages by count sets `pageLines` and `newPage`: line() starts a new
+// page before the line once the count has reached the limit.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
+
 #include <string>
 #include <string_view>
-
 #include "platform/record_file.h"
 
 namespace korvu {
@@ -27,46 +32,51 @@ namespace korvu {
 class Frame;
 struct ReportOutput;
 
-// Thrown by checkStop() when the operator pressed Esc.
+// Thrown by checkStop() on Esc; run() catches it.
 struct ReportStopped {};
-
-// `text` padded with blanks to start at 1-based `column` (TAB), then
-// `value` appended; a line already past the column gets `value` at its end.
-void putAt(std::string& line, int column, std::string_view value);
 
 class ReportRun {
  public:
-  ReportRun(Frame& frame, ReportOutput& output, std::string company)
-      : frame_(frame), output_(output), company_(std::move(company)) {}
-
-  // OPENOUT, then `body`; Esc caught with the termination line; then the
-  // end of report. False, with nothing written, when OPENOUT refused it.
-  bool run(int printerDigit, const std::function<void()>& body);
+  ReportRun(Frame& frame, ReportOutput& output, std::string company);
+  ReportRun(const ReportRun&) = delete;
+  ReportRun& operator=(const ReportRun&) = delete;
 
   bool onScreen() const { return onScreen_; }
   Frame& frame() { return frame_; }
 
-  // The heading of every page (the heading counter is raised).
-  void heading(std::string_view title, std::string_view subTitle = {});
-  // One line of the report.
-  void line(std::string_view text = {});
+  // Runs `body`; Esc in it writes the termination lines. The end of report
+  // follows either way.
+  void run(const std::function<void()>& body);
+
+  // The heading counter and its message or screen clearing (step 1 of
+  // every heading).
+  void startHeading();
+  // The whole page heading of the program's reports; `page` continues the
+  // "AS OF" line with "PAGE" and the number at column 71.
+  void pageHeading(std::string_view title, std::optional<int> page = std::nullopt,
+                   std::string_view subtitle = {});
   void pageEnd();
-  // Stops the report (ReportStopped) when Esc is pending.
+  // Esc pending: throws ReportStopped.
   void checkStop();
-  // Runs the header clock while a long pass runs on the screen.
-  void clock();
-  // Opens data file `name` (records of `length` bytes) into `file` and
-  // gives its record count, taken under lock 100.
-  long openCounted(std::optional<RecordFile>& file, std::string_view name, std::size_t length);
-
-  // "FROM mm-dd-yy THRU mm-dd-yy" and "PAGE " + page at `pageColumn`.
-  static std::string fromLine(const std::string& start, const std::string& end, int pageColumn,
-                              std::string_view pageMask, int page);
-
- private:
-  void raw(std::string_view text);
   void end();
 
+  // One line, counted against `pageLines` (see above).
+  void line(std::string_view text);
+  // One line, not counted.
+  void put(std::string_view text);
+  // Text without a line end.
+  void text(std::string_view text);
+
+  // Today's date as mm/dd/yy.
+  std::string asOfDate() const;
+  // The company name (CNFREC characters 1-30) without trailing blanks.
+  std::string company() const;
+
+  int lineCount = 0;
+  int pageLines = 0;  // 0: no page breaks by count
+  std::function<void()> newPage;
+
+ private:
   Frame& frame_;
   ReportOutput& output_;
   std::string company_;
@@ -74,12 +84,13 @@ class ReportRun {
   int headings_ = 0;
 };
 
-// mm-dd-yyyy as mm-dd-yy.
-std::string shortDate(const std::string& date);
+// A data file the report reads, opened (created when missing, as a random
+// file is) through the trap.
+RecordFile openReportFile(Frame& frame, std::string_view name, std::size_t recordLength);
+// The record count of `file` taken under lock 100 (on a network).
+long countUnderLock(Frame& frame, const RecordFile& file);
 
-// The date key (DATESERIAL) of a date text mm-dd-yyyy read from a file,
-// for comparing it with a period's; 0 (outside every period) for a text
-// that is no such date.
-std::int16_t journalDateKey(std::string_view date);
+// `text` blank-padded so that what follows starts at `column` (1-based).
+std::string padToColumn(std::string text, std::size_t column);
 
 }  // namespace korvu
