@@ -329,6 +329,30 @@ TEST(PostingAudit, GrandTotalsAddUpToTheJournal) {
   EXPECT_EQ(debits, -credits);
 }
 
+TEST(PostingAudit, ReversalMarksNameTheOtherTracer) {
+  for (const char mark : {'V', 'R'}) {
+    JournalRun run;
+    run.standardFiles();
+    std::vector<GLAREC> lines = journalFixture();
+    lines.push_back(
+        headerLine("03-20-1991", marker::kGeneralJournal, "7", Reference::linked(mark, 120)));
+    lines.push_back(accountLine("03-20-1991", 1000, Reference::blank(), 5));
+    lines.push_back(accountLine("03-20-1991", 4010, Reference::blank(), -5));
+    lines.push_back(trailerLine("03-20-1991"));
+    writeJournal(run.path, lines);
+    run.script().keys({key::kRight, key::kRight, key::kEnter});
+    run.script().type("030191").key(key::kTab).type("0331").key(key::kEnter).key('6');
+    run.run();
+    const auto printed = run.printed();
+    const auto tracer = linesWith(printed, "TRACER NO 0000000120");
+    ASSERT_EQ(tracer.size(), 1u) << page(printed);
+    EXPECT_EQ(tracer[0], std::string(14, ' ') + (mark == 'V' ? "REVERSAL OF" : "REVERSED BY") +
+                             " TRACER NO 0000000120");
+    EXPECT_EQ(linesWith(printed, "TRACER NO 0000000028").size(), 1u);
+    EXPECT_EQ(linesWith(printed, "J/E # 0000000007 G/J").size(), 1u);
+  }
+}
+
 TEST(GeneralJournal, EntryTotalsAddUpToTheEntries) {
   JournalRun run;
   run.standardFiles();
