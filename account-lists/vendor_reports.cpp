@@ -2,37 +2,25 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "account-lists/supplier_reports_menu.h"
 #include "account-lists/vendor_lists.h"
-#include "account-lists/vendor_menu_screen.h"
-#include "account-lists/vendor_report.h"
-#include "frame/clock12.h"
-#include "frame/day_watch.h"
 #include "frame/frame.h"
-#include "frame/header.h"
-#include "frame/help_notes.h"
 #include "frame/message_line.h"
 #include "frame/program_traits.h"
-#include "frame/report_menu.h"
 #include "frame/security.h"
-#include "frame/station_slot.h"
-#include "platform/keys.h"
-#include "platform/record_file.h"
-#include "records/config.h"
 #include "records/supplier.h"
 
 namespace korvu {
 
 namespace {
 
-namespace vm = vendor_menu;
-
 constexpr int kProgramNumber = 42;
 constexpr int kPurchaseOrderProgram = 80;
-constexpr int kTone = 2000;
-constexpr int kEmptyTone = 82;
 constexpr int kUnknownKeyMessage = 3;
-constexpr long kCountLock = 100;
+constexpr int kSortRow = 23;
+constexpr int kSortBlankCols = 73;
 
 enum Choice {
   kByNumber = 0,
@@ -45,102 +33,23 @@ enum Choice {
   kExit = 7,
 };
 
-class VendorReportsProgram {
+class VendorReportsProgram : public SupplierReportsMenu {
  public:
   explicit VendorReportsProgram(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
-  ~VendorReportsProgram() { frame_.idle = {}; }
-  VendorReportsProgram(const VendorReportsProgram&) = delete;
-  VendorReportsProgram& operator=(const VendorReportsProgram&) = delete;
-
-  void run() {
-    STATSLOT(frame_);
-    installHeaderClock(frame_, watch_);
-    frame_.guard([&] { vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength); });
-    startUp();
-    keyLoop();
-  }
+      : SupplierReportsMenu(frame, kVendorMenu, kVendorFile, ReportStyle::Vendor) {}
 
  private:
-  // Run on entry, after every report and at midnight.
-  void startUp() {
-    idleExit_.emplace(frame_);
-    frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
-    current_ = kByNumber;
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context, [&] { paintVendorMenu(s_, frame_.context, date_, current_); });
-    if (frame_.idle) frame_.idle();
-    p_.sound.tone(kTone, 1);
-  }
-
-  void menuBar() { drawVendorChoice(s_, frame_.context, current_, true); }
-
-  void moveTo(int next) {
-    drawVendorChoice(s_, frame_.context, current_, false);
-    current_ = next;
-    menuBar();
-  }
-
-  void keyLoop() {
-    for (;;) {
-      const int k = reportMenuWait(frame_, *idleExit_, watch_, [this] { startUp(); });
-      clearVendorStatus(s_);
-      onKey(k);
-    }
-  }
-
-  void onKey(int k) {
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveTo(vm::nextDown(current_));
-      case key::kShiftTab:
-      case key::kUp:
-        return moveTo(vm::nextUp(current_));
-      case key::kRight:
-        return moveTo(vm::nextRight(current_));
-      case key::kLeft:
-        return moveTo(vm::nextLeft(current_));
-      case key::kEnter:
-        return runChoice(current_);
-      case key::kF1:
-        return help(vm::helpTopic(current_), true);
-      case key::kF2:
-        return help(kFunctionKeyTopic, false);
-      default:
-        return reportMenuKey(
-            frame_, k, [this] { menuBar(); }, output_.channel);
-    }
-  }
-
-  void help(int topic, bool ofChoice) {
-    const std::string_view text =
-        ofChoice ? std::string_view(vm::kChoices[static_cast<std::size_t>(current_)])
-                 : std::string_view();
-    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
-  }
-
-  // The vendor count, under lock 100 on a network.
-  long vendorCount() {
-    long count = 0;
-    MessageLock lock(frame_, kCountLock);
-    frame_.guard([&] { count = vendors_ ? vendors_->count() : 0; });
-    return count;
-  }
-
-  void runChoice(int choice) {
-    const long count = vendorCount();
-    if (count == 0) {
-      showMessageText(frame_, "SYSXXX:File has no entries" + std::string(24, ' '));
-      p_.sound.tone(kEmptyTone, 1);
-      return;
-    }
+  // Every choice, Exit too, needs vendors; the count is taken under lock
+  // 100.
+  void runChoice(int choice) override {
+    if (noEntries(accountCount(true))) return;
     switch (choice) {
       case kExit:
         frame_.goBack();
       case kByNumber:
         return listByNumber();
+      case kAlphabetical:
+        return listAlphabetically();
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
       default:
@@ -150,25 +59,30 @@ class VendorReportsProgram {
   }
 
   void listByNumber() {
-    VendorReport report(frame_, output_, config_.companyName, config_.printerDigitValue());
+    SupplierReport report = newReport();
     if (!report.open()) return;
     report.heading(kVendorListTitle);
-    const long count = vendorCount();
-    frame_.guard([&] { printVendorListByNumber(report, *vendors_, count); });
+    printList(report, byAccountNumber(accountCount(true)), SortBy::FirstWord,
+              VendorListLayout(false));
     report.end();
     startUp();
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  std::optional<IdleExit> idleExit_;
-  std::optional<RecordFile> vendors_;
-  HeaderDate date_;
-  CNFREC config_;
-  ReportOutput output_;
-  int current_ = kByNumber;
+  void listAlphabetically() {
+    const std::optional<SortBy> by = sortChoice(kSortRow);
+    if (!by) return;
+    const std::vector<long> order = sortedAccounts(*by);
+    SupplierReport report = newReport();
+    if (!report.open()) return;
+    report.heading(kVendorListTitle);
+    printList(report, order, *by, VendorListLayout(true));
+    if (!report.onScreen()) {
+      s_.color(7, 0);
+      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+    }
+    report.end();
+    startUp();
+  }
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "account-lists/vendor_menu_screen.h"
+#include "account-lists/supplier_menu_screen.h"
 #include "frame/frame_test_support.h"
 #include "frame/message_texts.h"
 #include "frame/program.h"
@@ -147,7 +147,8 @@ TEST(VendorReports, ListByNumberOnPaper) {
   EXPECT_EQ(lines[4], std::string(79, '-'));
   EXPECT_EQ(lines[6],
             " No.  Business Name              Address                         Phone Number");
-  EXPECT_EQ(lines[9], "   1  VENDOR NUMBER 1 AND SONS   1 MAIN ST                       555-1234      ");
+  EXPECT_EQ(lines[9],
+            "   1  VENDOR NUMBER 1 AND SONS   1 MAIN ST                       555-1234      ");
   EXPECT_EQ(lines[10],
             "                                 SPRINGFIELD IL 62701            NET 30 DAYS AL");
   EXPECT_EQ(lines[11], "");
@@ -162,6 +163,36 @@ TEST(VendorReports, ListByNumberOnPaper) {
   EXPECT_EQ(lines[lines.size() - 2].substr(0, 16), "End Report ---- ");
   // The menu comes back with the bar on the first choice.
   EXPECT_EQ(run.highlighted(), 0);
+}
+
+TEST(VendorReports, AlphabeticalListBySecondWord) {
+  VendorRun run;
+  run.addVendor(1, "JOHN SMITH");
+  run.addVendor(2, "ACME SUPPLY, INC");
+  run.addVendor(3, "ANNE BAKER");
+  run.keys({key::kDown, key::kEnter, '2'});
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  const std::vector<std::string> lines = run.printed();
+  ASSERT_GE(lines.size(), 18u);
+  EXPECT_EQ(lines[2], "[System Request] Vendor Listing");
+  EXPECT_EQ(lines[9],
+            "   2  ACME SUPPLY, INC           1 MAIN ST                       555-1234      ");
+  EXPECT_EQ(lines[12],
+            "   3  BAKER, ANNE                1 MAIN ST                       555-1234      ");
+  EXPECT_EQ(lines[15],
+            "   1  SMITH, JOHN                1 MAIN ST                       555-1234      ");
+  // The menu is painted again, the bar on the first choice.
+  EXPECT_EQ(run.highlighted(), 0);
+}
+
+TEST(VendorReports, SortPromptOnRow23) {
+  VendorRun run;
+  run.addVendor(1, "ACME SUPPLY");
+  run.keys({key::kDown, key::kEnter, 'x'});
+  ASSERT_TRUE(run.run().inputEnded);
+  EXPECT_EQ(run.span(23, 4, 75),
+            "Specify Sort Routine: [1]Sort by First Word  [2]Sort by Second Word  [_]");
+  EXPECT_EQ(run.span(25, 2, 51), message(3));
 }
 
 }  // namespace

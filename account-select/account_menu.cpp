@@ -252,6 +252,12 @@ class AccountMenu {
 
   // --- Choosing and naming -------------------------------------------------
 
+  int list() const {
+    return kind_ == ListKind::Ledger       ? acctmenu::kLedger
+           : kind_ == ListKind::Consignors ? acctmenu::kConsignors
+                                           : acctmenu::kVendors;
+  }
+
   std::optional<AccountMenuResult> choose() {
     if (isBlankRow(row_)) {
       p_.sound.tone(500, 1);
@@ -267,13 +273,13 @@ class AccountMenu {
     closeFiles();
     s_.color(7, 0);
     s_.printAt(call_.row, call_.col + 1, account_select::fourDigits(number + 10000) + "  ");
-    return AccountMenuResult{true, number, flags_};
+    return AccountMenuResult{true, number, flags_, list()};
   }
 
   AccountMenuResult leave() {
     saved_.restore();
     closeFiles();
-    return AccountMenuResult{false, 0, flags_};
+    return AccountMenuResult{false, 0, flags_, list()};
   }
 
   // The number the line is chosen with after naming (the shown one, or the

@@ -43,6 +43,9 @@ struct AccountMenuResult {
   bool chosen = false;     // a number was printed into the field
   long number = 0;         // the number chosen (account, vendor or consignor)
   std::uint8_t flags = 0;  // the keyboard flags CLOCKLINE read last
+  // The list shown last, so the file the number belongs to: kLedger,
+  // kVendors or kConsignors (mode 97 may have switched to consignors).
+  int list = acctmenu::kLedger;
 };
 
 AccountMenuResult ACCTMENU(Frame& frame, DayWatch& watch, const AccountMenuCall& call);

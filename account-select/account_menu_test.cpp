@@ -266,6 +266,50 @@ TEST(AccountMenu, SwitchingBetweenVendorsAndConsignors) {
   }
 }
 
+// The result says which file the chosen number is in, so a caller of mode
+// 97 knows a consignor from a vendor of the same number.
+TEST(AccountMenu, AChoiceReportsItsList) {
+  struct Case {
+    const char* name;
+    int mode;
+    std::vector<int> keys;
+    int list;
+    long number;
+  };
+  const std::vector<Case> cases = {
+      {"a vendor in mode 97", acctmenu::kSwitchable, {kDown}, acctmenu::kVendors, 2},
+      {"switched to consignors",
+       acctmenu::kSwitchable,
+       {'c', kDown, kDown},
+       acctmenu::kConsignors,
+       3},
+      {"switched there and back", acctmenu::kSwitchable, {'c', 'v'}, acctmenu::kVendors, 1},
+      {"consignors from the start", acctmenu::kConsignors, {}, acctmenu::kConsignors, 1},
+      {"a ledger account", acctmenu::kLedger, {}, acctmenu::kLedger, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxRun run;
+    run.putSuppliers(kVendorFile, 2);
+    run.putSuppliers(kConsignorFile, 3);
+    for (int k : c.keys) run.script().key(k);
+    run.script().key(kEnter);
+    AccountMenuCall call = vendorCall(c.mode);
+    if (c.mode == acctmenu::kLedger) call = ledgerCall();
+    run.run(call);
+    ASSERT_TRUE(run.result);
+    EXPECT_TRUE(run.result->chosen);
+    EXPECT_EQ(run.result->list, c.list);
+    EXPECT_EQ(run.result->number, c.number);
+  }
+  BoxRun left;
+  left.putSuppliers(kConsignorFile, 3);
+  left.script().key('c').key(key::kEsc);
+  left.run(vendorCall(acctmenu::kSwitchable));
+  ASSERT_TRUE(left.result);
+  EXPECT_FALSE(left.result->chosen);
+}
+
 TEST(AccountMenu, TheNameField) {
   struct Case {
     const char* name;

@@ -8,13 +8,17 @@
 #include <vector>
 
 #include "account-select/account_menu.h"
+#include "account-select/menu_frame.h"
 #include "default-accounts/default_accounts.h"
 #include "desk/desk_accessories.h"
+#include "disbursements/check_designer.h"
 #include "disbursements/check_layout.h"
 #include "disbursements/check_posting.h"
 #include "disbursements/check_print.h"
+#include "disbursements/check_printer.h"
 #include "disbursements/check_screen.h"
 #include "disbursements/control_box.h"
+#include "disbursements/flag_file.h"
 #include "disbursements/payment_history.h"
 #include "frame/clock12.h"
 #include "frame/error_trap.h"
@@ -30,7 +34,6 @@
 #include "platform/basic_numbers.h"
 #include "platform/clock.h"
 #include "platform/keys.h"
-#include "platform/output_channel.h"
 #include "platform/record_file.h"
 #include "receipts/deposit_screen.h"
 #include "records/chart.h"
@@ -74,12 +77,9 @@ constexpr const char* kPrintQuestion = "SYSXXX:Print Check ?  [ Y / N ]         
 constexpr const char* kSending = "SYSXXX:Sending data to printer..... stand by";
 constexpr const char* kPrintedOk = "SYSXXX:Did the check print O.K. ?  [ Y / N ]";
 constexpr const char* kIncrement = "SYSXXX:Increment the Check Number ?  [ Y / N ]       ";
-constexpr const char* kEject = "SYSXXX:Eject Form ?  [ Y / N ]";
 constexpr const char* kF10NotValid = "SYSXXX:F10 Key not valid from this field.";
 constexpr const char* kStopped = "SYSXXX:Posting stopped. Not written: ";
 
-constexpr const char* kSecondPrinterFlag = "KORVUCH2.DTA";
-constexpr const char* kStubFlag = "KORVUCHK.DTA";
 constexpr const char* kVendorFile = "KORVUVEN.DTA";
 constexpr const char* kConsignorFile = "KORVUCON.DTA";
 
@@ -139,7 +139,7 @@ class CashDisbursementsProgram {
   // --- Start ---------------------------------------------------------------
 
   void openFiles() {
-    frame_.guard([&] { secondPrinter_ = nonEmptyOrDeleted(kSecondPrinterFlag); });
+    secondPrinter_ = flagFileSet(frame_, p_.data(kSecondPrinterFlag));
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
     frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
     frame_.guard([&] { vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength); });
@@ -147,17 +147,6 @@ class CashDisbursementsProgram {
     frame_.guard([&] { payables_.emplace(p_.data(kPayablesFile), APFREC::kLength); });
     frame_.guard([&] { journal_.emplace(p_.data(kJournalFile), GLAREC::kLength); });
     frame_.guard([&] { recap_.emplace(p_.data(kCheckingRecapFile), ROAREC::kLength); });
-  }
-
-  // A flag file: true when it holds something; an empty one is deleted.
-  bool nonEmptyOrDeleted(const char* name) {
-    const std::filesystem::path path = p_.data(name);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return false;
-    if (std::filesystem::file_size(path, ec) > 0 && !ec) return true;
-    RecordLock lock(frame_.messages(), mesrec::kUpdateLock, frame_.network());
-    std::filesystem::remove(path, ec);
-    return false;
   }
 
   // --- The key loop ----------------------------------------------------------
@@ -240,6 +229,7 @@ class CashDisbursementsProgram {
         break;
     }
     if (k == key::alt('G')) return saveDefault();
+    if (k == key::alt('D')) return designLayout();
     if (desk_.offer(k)) return;
     if (k >= 32 && k <= 255) return type(static_cast<char>(k));
     MSGLINE(frame_, kNotAccepted);
@@ -910,10 +900,10 @@ class CashDisbursementsProgram {
       call.row = cs::kPayeeKeyRow;
       call.col = cs::kPayeeKeyCol;
       call.start = 2;
-      call.mode = acctmenu::kVendors;
+      call.mode = acctmenu::kSwitchable;
       const AccountMenuResult chosen = ACCTMENU(frame_, watch_, call);
       if (!chosen.chosen) return;
-      payeeKey_ = "V" + fourDigits(chosen.number);
+      payeeKey_ = (chosen.list == acctmenu::kConsignors ? "P" : "V") + fourDigits(chosen.number);
       showPayee(payeeKey_);
       return;
     }
@@ -921,7 +911,8 @@ class CashDisbursementsProgram {
   }
 
   // F10 in a control number field: the payee's open items; with no payee
-  // yet, the vendor box gives one first.
+  // yet, the vendor and consignor box gives one first ("V" and the number
+  // for a vendor; "C" and the number, any letter but "V", for a consignor).
   void controlNumberBox() {
     std::string key = text(cs::kPayeeKeyRow, cs::kPayeeKeyCol, cs::kPayeeKeyCol + 4);
     if (FNLTRIM(key).empty()) {
@@ -929,11 +920,11 @@ class CashDisbursementsProgram {
       call.row = cs::kPayeeKeyRow;
       call.col = cs::kPayeeKeyCol;
       call.start = 2;
-      call.mode = acctmenu::kVendors;
+      call.mode = acctmenu::kSwitchable;
       const AccountMenuResult chosen = ACCTMENU(frame_, watch_, call);
       blankCells(s_, cs::kPayeeKeyRow, cs::kPayeeKeyCol, 5);
       if (!chosen.chosen) return;
-      key = "V" + fourDigits(chosen.number);
+      key = (chosen.list == acctmenu::kConsignors ? "C" : "V") + fourDigits(chosen.number);
     }
     bool chosen = false;
     frame_.guard([&] {
@@ -1078,8 +1069,7 @@ class CashDisbursementsProgram {
   }
 
   void printCheck() {
-    bool pageFirst = false;
-    frame_.guard([&] { pageFirst = nonEmptyOrDeleted(kStubFlag); });
+    const bool pageFirst = flagFileSet(frame_, p_.data(kStubFlag));
     CheckPrintData d;
     d.checkNumber = text(cs::kAccountRow, 48, 60);
     d.checkDate = text(cs::kAccountRow, cs::kDateFirst, cs::kDateLast);
@@ -1101,17 +1091,19 @@ class CashDisbursementsProgram {
     });
     const std::string device =
         secondPrinter_ ? "LPT2:" : "LPT" + std::to_string(config_.printerDigitValue()) + ":";
-    std::unique_ptr<OutputChannel> out;
-    frame_.guard(
-        [&] { out = openOutput(device, p_.devices, &s_, OutputMode::Append, p_.dataDir); });
-    out->setWidth(255);
-    for (const std::string& line : printedCheck(d, layout, pageFirst)) out->printLine(line);
-    ask(std::string(kEject) + std::string(29, ' '));
-    p_.keyboard.flush();
-    const int k = answer();
-    if (yes(k)) out->raw("\f");
-    drawMessage(s_, std::string(58, ' '));
-    frame_.guard([&] { out->close(); });
+    printAndEject(frame_, device, printedCheck(d, layout, pageFirst), [this] { return waitKey(); });
+  }
+
+  // Alt-D: the check layout designer over rows 6 to 24, with the chart of
+  // accounts closed while it runs.
+  void designLayout() {
+    chart_.reset();
+    {
+      MenuFrame saved(s_, frame_.context.monochrome(), 6, 1, 24, 80);
+      CHKSETUP(frame_, watch_, {'R', config_.printer().value_or(0)});
+      saved.restore();
+    }
+    frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
   }
 
   DisbursementFiles disbursementFiles() {

@@ -7,6 +7,7 @@
 
 #include "frame/frame_test_support.h"
 #include "frame/program.h"
+#include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
@@ -248,6 +249,66 @@ TEST(CashDisbursements, AnEmptyCheckIsVoided) {
   ASSERT_EQ(lines.size(), 3u) << r.tp.dump();
   RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
   EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 10), "VOID CHECK");
+}
+
+// Consignors 1 and 2, and an open item of consignor 2 (control number 3).
+void addConsignors(const ChecksRun& r) {
+  RecordFile consignors(r.dir / kConsignorFile, SUPREC::kLength);
+  for (const auto& [n, name] : {std::pair{1L, "FIRST CONSIGNOR"}, {2L, "ARTISAN TWO"}}) {
+    SUPREC c;
+    c.name = name;
+    c.volume = "0";
+    c.balanceDue = "50";
+    consignors.write(n, c.encode());
+  }
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  APFREC item = APFREC::decode(payables.read(2));
+  item.amountDue = "50";
+  item.invoiceNumber = "C-2";
+  item.payee = payeeKey('P', 2);
+  item.ledgerAccount = " 2120";
+  item.discountDate = "";
+  item.discountAmount = "50";
+  payables.write(3, item.encode());
+}
+
+// F10 on the payee name: C switches the box to consignors; the one chosen
+// is the payee, "P" and its number, and the check posts under that key.
+TEST(CashDisbursements, AConsignorPayeeFromTheBoxOnThePayeeName) {
+  ChecksRun r;
+  addConsignors(r);
+  ChecksRun shown;
+  addConsignors(shown);
+  for (auto* run : {&r, &shown}) {
+    run->keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("125.5").key(kTab);
+    run->keys().key(kTab).key(kTab).key(kF10).key('c').key(kDown).key(kEnter);
+  }
+  shown.run();
+  EXPECT_EQ(shown.row(22).substr(25, 5), "P0002");
+  EXPECT_EQ(shown.row(23).substr(25, 30), "ARTISAN TWO" + std::string(19, ' '));
+  r.keys().key(kEnter).key('Y').key('N');
+  r.run();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 6u) << r.tp.dump();
+  EXPECT_EQ(lines[1], "06-20-20261120P0002-125.5    ");
+  RecordFile consignors(r.dir / kConsignorFile, SUPREC::kLength);
+  EXPECT_EQ(FNLTRIM(FNRTRIM(SUPREC::decode(consignors.read(2)).volume)), "125.5");
+  RecordFile vendors(r.dir / kVendorFile, SUPREC::kLength);
+  EXPECT_EQ(FNLTRIM(FNRTRIM(SUPREC::decode(vendors.read(2)).volume)), "");
+}
+
+// F10 on a control number with no payee yet: the box, switched to
+// consignors, gives the payee whose open items the control number box
+// lists; the item chosen names its consignor on the check.
+TEST(CashDisbursements, AConsignorsItemThroughTheControlNumberBox) {
+  ChecksRun r;
+  addConsignors(r);
+  r.keys().type("1120").key(kTab).key(kF10).key('c').key(kDown).key(kEnter).key(kEnter);
+  r.run();
+  EXPECT_EQ(r.row(13).substr(4, 13), "            3") << r.tp.dump();
+  EXPECT_EQ(r.row(13).substr(65, 11), "$     50.00");
+  EXPECT_EQ(r.row(22).substr(25, 5), "P0002");
+  EXPECT_EQ(r.row(23).substr(25, 11), "ARTISAN TWO");
 }
 
 TEST(CashDisbursements, F12HidesAndShowsTheBalance) {

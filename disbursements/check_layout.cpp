@@ -29,6 +29,22 @@ CheckLayout readLayout(RecordFile& file, int upTo) {
   return layout;
 }
 
+void saveLayout(RecordFile& file, const CheckLayout& layout) {
+  for (int n = 1; n <= kLayoutRecords; ++n) {
+    const CheckPosition p = layout[static_cast<std::size_t>(n - 1)];
+    const bool kept = p.line >= 1 && p.line <= 17 && p.column >= 2 && p.column <= 79;
+    writePosition(file, n, kept ? p : CheckPosition{});
+  }
+}
+
+StubChoice stubChoiceOf(const CheckLayout& layout, bool stubFlagSet) {
+  StubChoice choice = stubFlagSet ? StubChoice::Bottom : StubChoice::Top;
+  if (layout[kStubOnTop - 1].line == 1) choice = StubChoice::Top;
+  if (layout[kStubOnBottom - 1].line == 1) choice = StubChoice::Bottom;
+  if (layout[kNoStub - 1].line == 1) choice = StubChoice::None;
+  return choice;
+}
+
 CheckLayout openLayout(RecordFile& file) {
   if (file.count() == 0) {
     for (int n = 1; n <= kLayoutRecords; ++n) writePosition(file, n, {});

@@ -45,4 +45,25 @@ CheckLayout openLayout(RecordFile& file);
 
 void writePosition(RecordFile& file, int record, CheckPosition position);
 
+// The designer's save of records 1 to 21: a position on lines 1 to 17 and
+// columns 2 to 79 is written as it is, any other as (0, 0).
+void saveLayout(RecordFile& file, const CheckLayout& layout);
+
+// Where the stub is printed. The option records 15, 16 and 17 hold (1, 9)
+// for the chosen one; the stub flag file holds something for every choice
+// but Top.
+enum class StubChoice { Top = 0, Bottom = 1, None = 2 };
+
+inline constexpr CheckPosition kOptionOn{1, 9};
+
+// The choice as the designer finds it: Bottom when the stub flag file holds
+// something, else Top; then the option record 15, 16 or 17 holding line 1
+// (the last of them wins).
+StubChoice stubChoiceOf(const CheckLayout& layout, bool stubFlagSet);
+
+// The laser option (two stubs): record 18 on line 1.
+inline bool laserOn(const CheckLayout& layout) {
+  return layout[kLaserStubs - 1].line == 1;
+}
+
 }  // namespace korvu

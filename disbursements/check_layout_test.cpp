@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "records/field_codec.h"
 #include "testing/test_platform.h"
 
@@ -50,6 +52,50 @@ TEST_F(CheckLayoutTest, AShortFileGetsItsLastRecord) {
   EXPECT_EQ(file.count(), 21);
   EXPECT_EQ(layout[0].line, 4);
   EXPECT_EQ(layout[0].column, 20);
+}
+
+// Saving keeps lines 1 to 17 and columns 2 to 79; anything else is (0, 0).
+TEST_F(CheckLayoutTest, SavingKeepsOnlyPositionsOnTheForm) {
+  struct Case {
+    CheckPosition given;
+    Bytes saved;
+  };
+  const Case cases[] = {
+      {{1, 2}, {1, 0, 2, 0}}, {{17, 79}, {17, 0, 79, 0}}, {{18, 10}, {0, 0, 0, 0}},
+      {{5, 1}, {0, 0, 0, 0}}, {{5, 80}, {0, 0, 0, 0}},    {{0, 10}, {0, 0, 0, 0}},
+      {{1, 9}, {1, 0, 9, 0}},
+  };
+  CheckLayout layout{};
+  for (std::size_t i = 0; i < std::size(cases); ++i) layout[i] = cases[i].given;
+  saveLayout(file, layout);
+  EXPECT_EQ(file.count(), 21);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(file.read(static_cast<long>(i + 1)), cases[i].saved) << i;
+  }
+  EXPECT_EQ(file.read(21), (Bytes{0, 0, 0, 0}));
+}
+
+TEST(StubChoice, FromTheFlagFileThenTheOptionRecords) {
+  struct Case {
+    const char* name;
+    bool flag;
+    std::vector<int> onLine1;  // option records holding line 1
+    StubChoice expected;
+  };
+  const Case cases[] = {
+      {"nothing", false, {}, StubChoice::Top},
+      {"the flag alone", true, {}, StubChoice::Bottom},
+      {"top despite the flag", true, {kStubOnTop}, StubChoice::Top},
+      {"bottom", false, {kStubOnBottom}, StubChoice::Bottom},
+      {"no stub", false, {kNoStub}, StubChoice::None},
+      {"the last one wins", false, {kStubOnTop, kStubOnBottom, kNoStub}, StubChoice::None},
+      {"the laser is no choice", false, {kLaserStubs}, StubChoice::Top},
+  };
+  for (const Case& c : cases) {
+    CheckLayout layout{};
+    for (int record : c.onLine1) layout[static_cast<std::size_t>(record - 1)] = kOptionOn;
+    EXPECT_EQ(stubChoiceOf(layout, c.flag), c.expected) << c.name;
+  }
 }
 
 }  // namespace

@@ -47,20 +47,24 @@ std::array<std::string, 20> checkItems(const CheckPrintData& data) {
   return items;
 }
 
-std::vector<std::string> checkPage(const CheckPrintData& data, const CheckLayout& layout) {
+std::vector<std::string> layoutPage(const std::array<std::string, 20>& texts,
+                                    const CheckLayout& layout) {
   std::vector<std::string> page(kCheckPageLines, std::string(kCheckPageWidth, ' '));
-  const auto items = checkItems(data);
-  for (std::size_t n = 0; n < items.size(); ++n) {
+  for (std::size_t n = 0; n < texts.size(); ++n) {
     const CheckPosition p = layout[n];
     // Positions past the page (lines 22 to 25, columns 80 on) print nothing.
     if (!p.placed() || p.line > kCheckPageLines || p.column > kCheckPageWidth) continue;
     const std::size_t room = static_cast<std::size_t>(80 - p.column);
-    const std::string text = items[n].substr(0, room);
+    const std::string text = texts[n].substr(0, room);
     std::string& line = page[static_cast<std::size_t>(p.line - 1)];
     const std::size_t at = static_cast<std::size_t>(p.column - 1);
     line.replace(at, std::min(text.size(), line.size() - at), text.substr(0, line.size() - at));
   }
   return page;
+}
+
+std::vector<std::string> checkPage(const CheckPrintData& data, const CheckLayout& layout) {
+  return layoutPage(checkItems(data), layout);
 }
 
 std::vector<std::string> stubBlock(const CheckPrintData& data, const CheckLayout& layout) {
@@ -73,7 +77,7 @@ std::vector<std::string> stubBlock(const CheckPrintData& data, const CheckLayout
   };
   if (layout[kNoStub - 1].line == 0) {
     copyScreen();
-    if (layout[kLaserStubs - 1].line == 1) {
+    if (laserOn(layout)) {
       block.insert(block.end(), 6, " ");
       copyScreen();
     }

@@ -34,8 +34,13 @@ struct CheckPrintData {
 // The twenty print items; index n - 1 holds item n.
 std::array<std::string, 20> checkItems(const CheckPrintData& data);
 
-// The 21 page lines with each placed item written at its line and column,
-// cut so that column + length does not pass column 80.
+// The 21 page lines with each placed text (index n - 1 for layout record n)
+// written at its line and column, cut so that column + length does not pass
+// column 80.
+std::vector<std::string> layoutPage(const std::array<std::string, 20>& texts,
+                                    const CheckLayout& layout);
+
+// The page of a check: layoutPage of its print items.
 std::vector<std::string> checkPage(const CheckPrintData& data, const CheckLayout& layout);
 
 // The stub block: rows 9 and 10 cut to 63 characters (no balance); left

@@ -31,10 +31,9 @@
 #include <vector>
 
 #include "receipts/deposit_posting.h"
+#include "records/payables.h"
 
 namespace korvu {
-
-inline constexpr const char* kPaymentHistoryFile = "KORVUVPH.DTA";
 
 struct VPHREC {
   static constexpr std::size_t kLength = 44;

@@ -2,8 +2,9 @@
 # Cash Disbursements Journal from the start menu on a fresh data directory
 # with checking account 1100 and expense account 6000 named: a check of
 # 125.50 to 6000 made out to LANDLORD is written, printed to LPT1 with its
-# amount in words and posted into the journal and the register, and Esc
-# goes back to the start menu.
+# amount in words and posted into the journal and the register; Alt-D
+# opens the check layout designer, where item C is placed at line 3,
+# column 2 and saved; Esc goes back to the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -50,6 +51,21 @@ case "$journal" in
   *) echo "journal: $journal" >&2; exit 1 ;;
 esac
 grep -q "LANDLORD" "$data/store/KORVUCA0.DTA"
+
+e2e_keys M-d
+e2e_wait "F7=Test"
+e2e_keys Enter
+e2e_wait "Field Selection Menu"
+e2e_keys c Enter
+e2e_wait "C. Check Date (##-##-##)     ]"
+e2e_keys Down Down Enter
+e2e_wait "Esc=Exit"
+e2e_keys Escape
+e2e_wait "Write Changes to File ?"
+e2e_keys y
+e2e_wait "Pay to the order of"
+# Record 3 (item C) of the layout: line 3, column 2.
+[ "$(od -An -tu1 -j8 -N4 "$data/store/KORVURCK.DTA" | tr -s ' ')" = " 3 0 2 0" ]
 
 e2e_keys Escape
 e2e_wait "Program number:"

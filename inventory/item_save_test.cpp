@@ -523,9 +523,12 @@ TEST_F(SaveTest, MissingDefaultKeysAreWrittenUpToTheItem) {
 // ---------------------------------------------------------------------------
 // Faults: the Nth write, flush or lock of the save fails
 //
-// Item 12 gets the key LAMP and two more on hand. For every N the Nth
-// write or flush (ENOSPC after 20 bytes, EIO) or lock (ENOLCK) of the save
-// fails: the program shows the trap's message; the same save made again
+// Item 12, consigned, gets the key LAMP and two more on hand, and its
+// intake receipt is printed (LPT1, a printer file in the data directory).
+// For every N the Nth write or flush (ENOSPC after 20 bytes, EIO, EUCLEAN
+// that has no row of its own) or lock (ENOLCK) of the save and the receipt
+// fails: the program shows the trap's message, and the error log holds
+// whole screens (the unforeseen error's one); the same save made again
 // then lands whole: one history entry, which the item points to (none left
 // behind by the failed try), the key in both key files, every file whole.
 
@@ -537,17 +540,28 @@ struct SaveFault {
 };
 
 TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
+  INVREC consigned = stocked("BRASS LAMP", 5);
+  consigned.supplierType = "2";
+  consigned.agreement = "2";
+  consigned.consignPercent = "40";
+  writeItem(12, consigned);
+  setPrinterDigit('1');
   const Snapshot clean = snapshot(dir.path());
   const SaveFault faults[] = {
       {"disk full mid-record", ENOSPC, {testing::Call::Write}, 20},
       {"I/O error on a write or flush", EIO, {testing::Call::Write, testing::Call::Sync}, 0},
+      {"unforeseen error on a write", EUCLEAN, {testing::Call::Write}, 0},
       {"lock table full", ENOLCK, {testing::Call::Lock}, 0},
   };
+  auto errorLog = [&] { return testing::fileBytes(dir / kErrorLogName); };
+  // The first Y saves, the second prints the receipt. `afterYes` runs as
+  // the key after each Y is awaited: a trap that shows there takes that key.
   auto saveScript = [&](HookedKeys& k, const std::function<void()>& beforeYes,
                         const std::function<void()>& afterYes) {
     k.type("12").key(key::kTab).type("LAMP").key(key::kTab);
     for (int i = 0; i < 12; ++i) k.key(key::kTab);
-    k.type("7").key(key::kEnter).then(beforeYes).key('Y').then(afterYes).key(key::kEsc);
+    k.type("7").key(key::kEnter).then(beforeYes).key('Y').then(afterYes).key('Y').then(afterYes);
+    k.key(key::kEsc);
   };
   for (const SaveFault& f : faults) {
     for (long n = 1;; ++n) {
@@ -567,6 +581,7 @@ TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
       saveScript(
           first, [&] { tp.sys.failAt(n, f.errnum, f.calls, f.torn); },
           [&] {
+            if (firedInSave) return;
             shown = one.screen.span(25, 2, 60);
             firedInSave = tp.sys.fired();
           });
@@ -577,13 +592,18 @@ TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
         // Past the save's own calls (leaving the program): it landed.
         EXPECT_EQ(item(12).onHand, 7);
         EXPECT_EQ(historyCount(), 1);
+        EXPECT_EQ(errorLog(), "");
+        EXPECT_FALSE(testing::printerOutput(dir.path(), 1).empty());
         EXPECT_GT(n, 1);
         if (!fired) break;
         continue;
       }
       const std::string entryComplete =
           fitField("SYSXXX:Entry Complete. Options: \x11\xC4\xD9=Next  Esc=Exit", 59);
-      if (shown == entryComplete) {
+      const std::string receiptQuestion =
+          fitField("SYSXXX:Print Consignor Receipt ?  [ Y / N ]", 59);
+      const bool wentOn = shown == entryComplete || shown == receiptQuestion;
+      if (wentOn) {
         // A failed release of a lock (the file's closing releases it): the
         // save went on and landed.
         EXPECT_EQ(f.errnum, ENOLCK);
@@ -593,6 +613,13 @@ TEST_F(SaveTest, AFailedSaveShowsTheTrapAndTheSameSaveThenLandsWhole) {
             runErrorFromErrno(f.errnum, f.errnum == ENOLCK ? SysOp::Lock : SysOp::Write);
         EXPECT_EQ(shown, msg(errorClass(code).msgno));
         EXPECT_TRUE(out.ended);
+      }
+      const std::string log = errorLog();
+      if (f.errnum == EUCLEAN && !wentOn) {
+        ASSERT_EQ(log.size(), 25u * 81u);
+        EXPECT_NE(log.find("Structure needs cleaning", 24 * 81), std::string::npos) << log;
+      } else {
+        EXPECT_EQ(log, "");
       }
 
       HookedKeys again;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -464,19 +466,28 @@ TEST(ItemDeleteFaults, EveryFailingCallShowsTheTrapAndLeavesTheRecordWhole) {
     Call call;
     int code;
   };
+  // EUCLEAN has no row of its own: error 57, and the trap logs the screen.
   const Fault faults[] = {
       {"disk full", ENOSPC, Call::Write, rterr::kDiskFull},
       {"I/O error", EIO, Call::Write, rterr::kDeviceIo},
+      {"unforeseen error", EUCLEAN, Call::Write, rterr::kDeviceIo},
       {"lock table full", ENOLCK, Call::Lock, rterr::kTooManyFiles},
   };
+  // A consigned item, so that the return receipt (LPT1, a printer file in
+  // the data directory) is printed inside the counted calls too.
   for (const Fault& f : faults) {
     for (long n = 1;; ++n) {
       SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
       DeleteRun run;
-      run.putItem(kUniqueItem, uniqueItem());
+      run.putItem(kUniqueItem, uniqueItem(kStatusInventory, "2"));
       const auto original = run.itemBytes(kUniqueItem);
-      run.keys.at(1, [&] { run.tp.sys.failAt(n, f.errnum, {f.call}); });
-      run.script().type("1500").key(kEnter).key('Y');
+      run.keys.at(2, [&] { run.tp.sys.failAt(n, f.errnum, {f.call}); });  // before the delete's Y
+      // The trap's message line, as the key after the delete's or after the
+      // receipt's Y is awaited (the next key answers the trap).
+      std::string shownBeforeReceiptKey, shownAtEnd;
+      run.keys.at(1, [&] { shownBeforeReceiptKey = run.span(25, 2, 51); });
+      run.keys.at(0, [&] { shownAtEnd = run.span(25, 2, 51); });
+      run.script().type("1500").key(kEnter).key('Y').key('Y');
       run.run();
       const bool fired = run.tp.sys.fired();
       run.tp.sys.disarm();
@@ -485,19 +496,34 @@ TEST(ItemDeleteFaults, EveryFailingCallShowsTheTrapAndLeavesTheRecordWhole) {
       const bool deleted = r.status == kStatusDeleted && r.onHand == 0;
       EXPECT_TRUE(after == original || deleted);
       EXPECT_EQ(std::filesystem::file_size(run.file(kInventoryFile)) % INVREC::kLength, 0u);
+      // The error log holds whole screens (25 lines of 79 columns, CR LF).
+      std::string log;
+      if (std::ifstream in{run.file(kErrorLogName), std::ios::binary}) {
+        log.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      EXPECT_EQ(log.size() % (25 * 81), 0u);
       if (!fired) {
         EXPECT_TRUE(deleted);
+        EXPECT_FALSE(printerOutput(run.dir.path(), 1).empty());
+        EXPECT_EQ(log, "");
         EXPECT_GT(n, 1);
         break;
       }
+      std::string expected(messageText(errorClass(f.code).msgno));
+      expected.resize(50, ' ');
+      EXPECT_TRUE(shownBeforeReceiptKey == expected || shownAtEnd == expected)
+          << shownBeforeReceiptKey << "|" << shownAtEnd;
+      if (f.errnum == EUCLEAN) {
+        ASSERT_EQ(log.size(), 25u * 81u);
+        EXPECT_NE(log.find("Structure needs cleaning", 24 * 81), std::string::npos) << log;
+      } else {
+        EXPECT_EQ(log, "");
+      }
       if (!deleted) {
-        std::string expected(messageText(errorClass(f.code).msgno));
-        expected.resize(50, ' ');
-        EXPECT_EQ(run.span(25, 2, 51), expected) << run.dump();
         DeleteRun again;
         std::filesystem::copy_file(run.file(kInventoryFile), again.file(kInventoryFile),
                                    std::filesystem::copy_options::overwrite_existing);
-        again.script().type("1500").key(kEnter).key('Y');
+        again.script().type("1500").key(kEnter).key('Y').key('N');
         again.run();
         EXPECT_EQ(again.item(kUniqueItem).status, kStatusDeleted);
         EXPECT_EQ(again.message(), "SYS172:Item Has Been Deleted");

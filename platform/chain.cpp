@@ -114,11 +114,11 @@ void ExecChainer::start(const std::string& program,
     }
     std::size_t done = 0;
     while (done < context->size()) {
-      const ssize_t n = ::write(memfd, context->data() + done, context->size() - done);
+      const long n = sys_.write(memfd, context->data() + done, context->size() - done);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         const int e = n < 0 ? errno : ENOSPC;
-        ::close(memfd);
+        sys_.close(memfd);
         throwSysError(e, SysOp::Write, "memfd korvu-context");
       }
       done += static_cast<std::size_t>(n);

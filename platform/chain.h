@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sys_calls.h"
+
 namespace korvu {
 
 class Display;
@@ -30,8 +32,9 @@ class Chainer {
 
 class ExecChainer : public Chainer {
  public:
-  ExecChainer(std::filesystem::path programDir, Display& display)
-      : dir_(std::move(programDir)), display_(display) {}
+  // The context block is written through `sys`.
+  ExecChainer(std::filesystem::path programDir, Display& display, SysCalls& sys = realSysCalls())
+      : dir_(std::move(programDir)), display_(display), sys_(sys) {}
   void start(const std::string& program,
              const std::optional<std::vector<std::uint8_t>>& context) override;
   bool installed(const std::string& program) const override;
@@ -39,6 +42,7 @@ class ExecChainer : public Chainer {
  private:
   std::filesystem::path dir_;
   Display& display_;
+  SysCalls& sys_;
 };
 
 // The context block handed to this process, once; later calls give

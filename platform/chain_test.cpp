@@ -13,6 +13,7 @@
 #include "platform/new_file.h"
 #include "platform/run_error.h"
 #include "platform/text_file.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -153,6 +154,24 @@ TEST_F(ChainTest, StartRefusesWhatCannotBeStarted) {
   EXPECT_EQ(openFdCount(), fdsBefore) << "a failed start leaves no memory file open";
   ExecChainer nowhere(dir / "NOSUCH", display);
   EXPECT_EQ(errorOf([&] { nowhere.start("XJ", std::nullopt); }), rterr::kFileNotFound);
+}
+
+// A context block that cannot be written whole (a full disk, or a write
+// that stops part way) is reported, and its memory file is not left open.
+TEST_F(ChainTest, AContextBlockThatCannotBeWrittenIsReported) {
+  ASSERT_TRUE(writeNewFile(dir / "PROBE", "#!/bin/sh\n"));
+  std::filesystem::permissions(dir / "PROBE", std::filesystem::perms::owner_all);
+  const Block block(300, 'x');
+  for (const std::size_t torn : {std::size_t{0}, std::size_t{120}}) {
+    testing::FaultSysCalls sys;
+    sys.failAt(1, ENOSPC, {testing::Call::Write}, torn);
+    ExecChainer chainer(dir.path(), display, sys);
+    const std::size_t fdsBefore = openFdCount();
+    EXPECT_EQ(errorOf([&] { chainer.start("PROBE", block); }), rterr::kDiskFull) << torn;
+    EXPECT_TRUE(sys.fired()) << torn;
+    EXPECT_EQ(openFdCount(), fdsBefore) << torn;
+    EXPECT_EQ(std::getenv("KORVU_CONTEXT_FD"), nullptr) << torn;
+  }
 }
 
 // The whole hand-over in a child process: exec a stand-in program that

@@ -46,6 +46,9 @@ inline constexpr const char* kPayablesFile = "KORVUAPF.DTA";
 inline constexpr const char* kVendorHeadFile = "KORVUVHF.DTA";
 inline constexpr const char* kConsignorHeadFile = "KORVUPHF.DTA";
 inline constexpr const char* kExpenseAccountFile = "KORVUVEA.DTA";
+// The payment history the heads point into (VPHREC, written by the check
+// posting).
+inline constexpr const char* kPaymentHistoryFile = "KORVUVPH.DTA";
 
 struct APFHEAD {
   static constexpr std::size_t kLength = 74;

@@ -16,6 +16,7 @@
 #include "records/inventory_files.h"
 #include "records/ledger_totals.h"
 #include "records/matrix.h"
+#include "records/payables.h"
 #include "records/purchase_history.h"
 #include "records/sale_rule.h"
 
@@ -80,6 +81,15 @@ InitReport initDataDirectory(const std::filesystem::path& dir, const InitOptions
   // programs of the wider suite.
   for (const char* empty : {kSaleRuleFile, kComponentTableFile, kPurchaseHistoryFile,
                             kMatrixHeadingFile, kMatrixCellFile}) {
+    add(empty, "");
+  }
+  // The payables (a file of length 0 has no header yet: it reads as zero
+  // totals and its first update writes it), the payment-history heads, in
+  // step with the empty vendor and consignor files, and the payment
+  // history, whose emptiness keeps no history (the check posting records
+  // one only where the file holds data).
+  for (const char* empty :
+       {kPayablesFile, kVendorHeadFile, kConsignorHeadFile, kPaymentHistoryFile}) {
     add(empty, "");
   }
   Operator manager{options.login.empty() ? currentLogin() : options.login, "01", "99",

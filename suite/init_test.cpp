@@ -39,6 +39,12 @@ TEST(Init, LaysOutMessageSecurityAndOperatorFiles) {
   EXPECT_EQ(fileLength(dir / "KORVUGLA.DTA"), 0);
   EXPECT_EQ(fileLength(dir / "KORVUROA.DTA"), 10 * 20);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "CUSTOMER"));
+  // Payables, payees and their payment history: empty, no header yet.
+  for (const char* name : {"KORVUAPF.DTA", "KORVUVEN.DTA", "KORVUCON.DTA", "KORVUVHF.DTA",
+                           "KORVUPHF.DTA", "KORVUVPH.DTA"}) {
+    EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    EXPECT_EQ(fileLength(dir / name), 0) << name;
+  }
 
   const auto op = findOperator(dir / kOperatorFile, "clerk");
   ASSERT_TRUE(op);

@@ -1,0 +1,186 @@
+#include "account-lists/supplier_reports_menu.h"
+
+#include "account-lists/supplier_lists.h"
+#include "frame/clock12.h"
+#include "frame/frame.h"
+#include "frame/help_notes.h"
+#include "frame/message_line.h"
+#include "frame/report_menu.h"
+#include "frame/station_slot.h"
+#include "platform/keys.h"
+#include "records/supplier.h"
+
+namespace korvu {
+
+namespace {
+
+constexpr int kTone = 2000;
+constexpr int kEmptyTone = 82;
+constexpr int kUnknownKeyMessage = 3;
+constexpr long kCountLock = 100;
+
+constexpr const char* kSortPrompt =
+    "Specify Sort Routine: [ ]Sort by First Word  [ ]Sort by Second Word  [ ]";
+constexpr int kSortCol = 4;
+constexpr int kSortWidth = 73;
+constexpr int kFirstWordCol = 27;
+constexpr int kSecondWordCol = 50;
+constexpr int kSortAnswerCol = 74;
+constexpr char kBlinkingArrow = 17;
+
+}  // namespace
+
+SupplierReportsMenu::SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu,
+                                         const char* accountFile, ReportStyle style)
+    : frame_(frame),
+      p_(frame.platform),
+      s_(frame.platform.screen),
+      menu_(menu),
+      accountFile_(accountFile),
+      style_(style),
+      watch_(p_.clock.now()) {}
+
+SupplierReportsMenu::~SupplierReportsMenu() {
+  frame_.idle = {};
+}
+
+void SupplierReportsMenu::run() {
+  STATSLOT(frame_);
+  installHeaderClock(frame_, watch_);
+  frame_.guard([&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength); });
+  openFiles();
+  startUp();
+  keyLoop();
+}
+
+void SupplierReportsMenu::startUp() {
+  idleExit_.emplace(frame_);
+  frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
+  current_ = 0;
+  date_ = headerDate(p_.clock.dateText());
+  paintHidden(s_, frame_.context,
+              [&] { paintSupplierMenu(s_, frame_.context, menu_, date_, current_); });
+  if (frame_.idle) frame_.idle();
+  p_.sound.tone(kTone, 1);
+}
+
+void SupplierReportsMenu::menuBar() {
+  drawSupplierChoice(s_, frame_.context, menu_, current_, true);
+}
+
+void SupplierReportsMenu::moveTo(int next) {
+  drawSupplierChoice(s_, frame_.context, menu_, current_, false);
+  current_ = next;
+  menuBar();
+}
+
+void SupplierReportsMenu::keyLoop() {
+  for (;;) {
+    const int k = reportMenuWait(frame_, *idleExit_, watch_, [this] { startUp(); });
+    clearSupplierStatus(s_, menu_);
+    onKey(k);
+  }
+}
+
+void SupplierReportsMenu::onKey(int k) {
+  switch (k) {
+    case key::kTab:
+    case key::kSpace:
+    case key::kDown:
+      return moveTo(supplier_menu::nextDown(current_));
+    case key::kShiftTab:
+    case key::kUp:
+      return moveTo(supplier_menu::nextUp(current_));
+    case key::kRight:
+      return moveTo(menu_.nextRight(current_));
+    case key::kLeft:
+      return moveTo(menu_.nextLeft(current_));
+    case key::kEnter:
+      return runChoice(current_);
+    case key::kF1:
+      return help(menu_.helpTopic(current_), true);
+    case key::kF2:
+      return help(kFunctionKeyTopic, false);
+    default:
+      return reportMenuKey(
+          frame_, k, [this] { menuBar(); }, output_.channel);
+  }
+}
+
+void SupplierReportsMenu::help(int topic, bool ofChoice) {
+  const std::string_view text =
+      ofChoice ? menu_.choices[static_cast<std::size_t>(current_)] : std::string_view();
+  if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
+}
+
+long SupplierReportsMenu::accountCount(bool underLock) {
+  long count = 0;
+  std::optional<MessageLock> lock;
+  if (underLock) lock.emplace(frame_, kCountLock);
+  frame_.guard([&] { count = accounts_ ? accounts_->count() : 0; });
+  return count;
+}
+
+bool SupplierReportsMenu::noEntries(long count) {
+  if (count != 0) return false;
+  showMessageText(frame_, "SYSXXX:File has no entries" + std::string(24, ' '));
+  p_.sound.tone(kEmptyTone, 1);
+  return true;
+}
+
+SupplierReport SupplierReportsMenu::newReport() {
+  return SupplierReport(frame_, output_, config_.companyName, config_.printerDigitValue(), style_);
+}
+
+void SupplierReportsMenu::printList(SupplierReport& report, const std::vector<long>& order,
+                                    SortBy names, const SupplierListLayout& layout) {
+  frame_.guard([&] { printSupplierList(report, *accounts_, order, names, layout); });
+}
+
+int SupplierReportsMenu::promptKey() {
+  return p_.keyboard.wait([this] {
+    if (frame_.idle) frame_.idle();
+    KEYSTAT(frame_);
+  });
+}
+
+std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
+  s_.color(frame_.context.screenColor(), 0);
+  s_.printAt(row, kSortCol, kSortPrompt);
+  s_.color(15, 0);
+  s_.printAt(row, kFirstWordCol, "1");
+  s_.printAt(row, kSecondWordCol, "2");
+  s_.color(31, 0);
+  s_.printAt(row, kSortAnswerCol, "_");
+  for (;;) {
+    const int k = promptKey();
+    if (k == key::kEsc) {
+      s_.color(7, 0);
+      s_.printAt(row, kSortCol, std::string(kSortWidth, ' '));
+      return std::nullopt;
+    }
+    if (k == '1' || k == '2') {
+      s_.color(15, 0);
+      s_.printAt(row, kSortAnswerCol, std::string(1, static_cast<char>(k)));
+      return k == '1' ? SortBy::FirstWord : SortBy::SecondWord;
+    }
+    MSGLINE(frame_, kUnknownKeyMessage);
+  }
+}
+
+std::vector<long> SupplierReportsMenu::sortedAccounts(SortBy by) {
+  auto busy = [&](const char* text) {
+    showMessageText(frame_, text);
+    s_.color(31, 0);
+    s_.printAt(kMenuStatusRow, 2 + 20, std::string(1, kBlinkingArrow));
+  };
+  p_.sound.tone(kTone, 1);
+  busy("SYSXXX:Reading Data ");
+  const long count = accountCount(true);
+  std::vector<std::string> names;
+  frame_.guard([&] { names = accountNames(*accounts_, count); });
+  busy("SYSXXX:Sorting Data ");
+  return alphabeticalOrder(names, by);
+}
+
+}  // namespace korvu
