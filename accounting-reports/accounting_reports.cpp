@@ -122,13 +122,13 @@ class AccountingReportsProgram {
   }
 
   void runItem(int item) {
+    if (isJournalReport(item)) {
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
+      return;
+    }
     if (item == kExit) frame_.goBack();
     if (const int p = kStarts[static_cast<std::size_t>(item)]; p != 0) {
       startProgram(frame_, p);
-      return;
-    }
-    if (isJournalReport(item)) {
-      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
       return;
     }
     if (item != kCheckRegister) {
