@@ -10,6 +10,9 @@
 #include "frame/message_line.h"
 #include "frame/program_traits.h"
 #include "frame/security.h"
+#include "labels/account_range.h"
+#include "labels/label_format.h"
+#include "labels/supplier_labels.h"
 #include "records/supplier.h"
 
 namespace korvu {
@@ -21,6 +24,8 @@ constexpr int kPurchaseOrderProgram = 80;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 23;
 constexpr int kSortBlankCols = 73;
+constexpr int kDesignerTop = 9;
+constexpr int kAlignmentRow = 23;
 
 enum Choice {
   kByNumber = 0,
@@ -50,6 +55,10 @@ class VendorReportsProgram : public SupplierReportsMenu {
         return listByNumber();
       case kAlphabetical:
         return listAlphabetically();
+      case kLabels:
+        return labels();
+      case kRolodex:
+        return printForms({SupplierForm::Rolodex});
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
       default:
@@ -81,6 +90,28 @@ class VendorReportsProgram : public SupplierReportsMenu {
       s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
     }
     report.end();
+    startUp();
+  }
+
+  // The layout from the designer (Esc: back to the menu), then the labels.
+  void labels() {
+    SupplierPrintJob job;
+    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+    printForms(job);
+  }
+
+  // Labels or rolodex cards of the range entered: the range entry's Esc
+  // leaves the menu as it is; after the report end, or Esc at the
+  // alignment test, the menu is painted again.
+  void printForms(SupplierPrintJob job) {
+    const std::optional<AccountRange> range = accountRangeEntry(frame_, accountCount(true));
+    if (!range) return;
+    job.first = range->start;
+    job.last = range->end;
+    job.promptRow = kAlignmentRow;
+    SupplierReport report = newReport();
+    if (!report.open()) return;
+    if (printSupplierForms(frame_, *accounts_, output_.channel, job)) report.end();
     startUp();
   }
 };

@@ -195,5 +195,144 @@ TEST(VendorReports, SortPromptOnRow23) {
   EXPECT_EQ(run.span(25, 2, 51), message(3));
 }
 
+// Three vendors, the second without a street line.
+void addLabelVendors(VendorRun& run) {
+  RecordFile f(run.dir.path() / kVendorFile, SUPREC::kLength);
+  const char* names[] = {"ACME SUPPLY", "BOLT WORKS", "CAPE GOODS"};
+  const char* streets[] = {"1 MAIN ST", "", "9 SEA RD"};
+  for (int n = 1; n <= 3; ++n) {
+    SUPREC v;
+    v.name = names[n - 1];
+    v.street = streets[n - 1];
+    v.cityStateZip = "DAYTON OH 45402";
+    v.telephone = "937-555-0" + std::to_string(n);
+    v.comment1 = "CALL FIRST";
+    f.write(n, v.encode());
+  }
+}
+
+std::string f30(const std::string& t) {
+  std::string s = t;
+  s.resize(30, ' ');
+  return s;
+}
+
+std::vector<int> typed(const std::string& t) {
+  return {t.begin(), t.end()};
+}
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The printed lines up to the report end's time, which the clock moves.
+std::vector<std::string> withoutTime(std::vector<std::string> lines) {
+  for (std::string& l : lines) {
+    if (l.starts_with("End Report ---- ")) l = "End Report ---- ";
+  }
+  return lines;
+}
+
+TEST(VendorReports, LabelsOfTheRangeAfterTheDesignerAndTheAlignmentTest) {
+  VendorRun run;
+  addLabelVendors(run);
+  // Labels; line 5 of the label prints the telephone; vendors 2 to 3; the
+  // alignment test is good.
+  run.keys(std::vector<int>{key::kDown, key::kDown, key::kEnter, key::kDown, key::kDown, key::kDown,
+                            key::kDown, '4', key::kEnter} +
+           typed("2\t3\r") + std::vector<int>{key::kEnter});
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  std::vector<std::string> expected;
+  for (int i = 0; i < 5; ++i) {
+    expected.insert(expected.end(),
+                    {"***  ALIGNMENT TEST LABEL  ***", "LINE 1 XXXXXXXXXXXXXXXXXXXXXXX",
+                     "LINE 2 XXXXXXXXXXXXXXXXXXXXXXX", "LINE 3 XXXXXXXXXXXXXXXXXXXXXXX",
+                     "123456789012345678901234567890", " "});
+  }
+  expected.push_back("\f");
+  // Vendor 2 has no street: the city and telephone move up.
+  expected.insert(expected.end(),
+                  {"", f30("BOLT WORKS"), f30("DAYTON OH 45402"), f30("937-555-02"), "", ""});
+  expected.insert(expected.end(), {"", f30("CAPE GOODS"), f30("9 SEA RD"), f30("DAYTON OH 45402"),
+                                   f30("937-555-03"), ""});
+  expected.insert(expected.end(), {" ", "End Report ---- ", "\f"});
+  EXPECT_EQ(withoutTime(run.printed()), expected);
+  // The menu is painted again, the bar on the first choice.
+  EXPECT_EQ(run.highlighted(), 0);
+  EXPECT_EQ(run.span(25, 2, 13), "SYSXXX:READY");
+}
+
+TEST(VendorReports, RolodexCardsOfTheRangeAfterATestPrintedTwice) {
+  VendorRun run;
+  addLabelVendors(run);
+  run.keys(std::vector<int>{key::kDown, key::kDown, key::kDown, key::kEnter} + typed("0\t1\r") +
+           std::vector<int>{'x', key::kEnter});
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  std::vector<std::string> card = {"*ROLODEX ALIGNMENT TEST CARD *"};
+  for (int l = 1; l <= 15; ++l) card.push_back("LINE " + std::to_string(l));
+  card.insert(card.end(), {"123456789012345678901234567890", " "});
+  std::vector<std::string> expected;
+  for (int i = 0; i < 6; ++i) {
+    expected.insert(expected.end(), card.begin(), card.end());
+    if (i == 2 || i == 5) expected.push_back("\f");
+  }
+  expected.insert(expected.end(),
+                  {" ", f30("ACME SUPPLY"), f30("1 MAIN ST"), f30("DAYTON OH 45402"),
+                   f30("937-555-01"), f30("CALL FIRST"), f30(""), "Account # 1"});
+  for (int i = 0; i < 10; ++i) expected.push_back(" ");
+  expected.insert(expected.end(), {" ", "End Report ---- ", "\f"});
+  EXPECT_EQ(withoutTime(run.printed()), expected);
+}
+
+TEST(VendorReports, EscInTheDesignerTheRangeOrTheTestPrintsNoForms) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    bool testPrinted;
+  };
+  const std::vector<Case> cases = {
+      {"Esc in the designer", {key::kDown, key::kDown, key::kEnter, key::kEsc}, false},
+      {"Esc in the range",
+       {key::kDown, key::kDown, key::kEnter, key::kEnter, '2', key::kEsc},
+       false},
+      {"Esc at the alignment test",
+       std::vector<int>{key::kDown, key::kDown, key::kDown, key::kEnter} + typed("1\t2\r") +
+           std::vector<int>{key::kEsc},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VendorRun run;
+    addLabelVendors(run);
+    run.keys(c.keys);
+    ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+    const std::vector<std::string> lines = run.printed();
+    if (c.testPrinted) {
+      ASSERT_EQ(lines.size(), 3u * 18u + 1u);
+      EXPECT_EQ(lines.back(), "\f");
+    } else {
+      EXPECT_TRUE(lines.empty());
+    }
+    // Back on the menu: the designer's box is gone, the prompt rows blank.
+    EXPECT_EQ(run.span(10, 12, 56), std::string(45, ' '));
+    EXPECT_EQ(run.span(21, 28, 63), std::string(36, ' '));
+    EXPECT_EQ(run.span(16, 12, 37), "Vendor List / Print Labels");
+  }
+}
+
+TEST(VendorReports, LabelsOnTheScreenWithoutTheAlignmentTest) {
+  VendorRun run;
+  addLabelVendors(run);
+  run.context.outdev = "SCRN:";
+  run.keys(std::vector<int>{key::kDown, key::kDown, key::kEnter, '7', key::kEnter} +
+           typed("1\t1\r"));
+  ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
+  EXPECT_EQ(run.tp.shownRow(1).substr(0, 5), "00001");
+  EXPECT_EQ(run.tp.shownRow(2).substr(0, 11), "ACME SUPPLY");
+  EXPECT_EQ(run.tp.shownRow(8).substr(0, 16), "End Report ---- ");
+  EXPECT_EQ(run.tp.shownRow(25).substr(1, 32), "SYSXXX:Press any key to continue");
+}
+
 }  // namespace
 }  // namespace korvu::testing

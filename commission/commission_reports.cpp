@@ -5,8 +5,11 @@
 
 #include "commission/commission_table.h"
 #include "commission/date_range.h"
+#include "commission/detail.h"
 #include "commission/log_on.h"
 #include "commission/menu_screen.h"
+#include "commission/payments.h"
+#include "commission/print_spec.h"
 #include "commission/report_frame.h"
 #include "commission/review.h"
 #include "desk/desk_accessories.h"
@@ -23,6 +26,9 @@
 #include "platform/keys.h"
 #include "records/config.h"
 #include "records/employee.h"
+#include "records/inventory_item.h"
+#include "records/journal.h"
+#include "records/receipt.h"
 
 namespace korvu {
 
@@ -32,6 +38,7 @@ namespace cm = commission_menu;
 
 constexpr int kProgramNumber = 35;
 constexpr int kTone = 2000;
+constexpr int kMessageTone = 82;
 
 enum Choice { kReview = 0, kDetail = 1, kPaid = 2, kTable = 3, kExit = 4 };
 
@@ -50,7 +57,12 @@ class CommissionReportsProgram {
 
   void run() {
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Commission); });
-    frame_.guard([&] { employees_.emplace(p_.data(kEmployeeFile), EMPREC::kLength); });
+    frame_.guard([&] {
+      employees_.emplace(p_.data(kEmployeeFile), EMPREC::kLength);
+      receipts_.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
+      inventory_.emplace(p_.data(kInventoryFile), INVREC::kLength);
+      itemLines_.emplace(p_.data(kItemLineFile), ITMREC::kLength);
+    });
     year_ = static_cast<int>(basic::val(p_.clock.dateText().substr(6, 4)));
     frame_.guard([&] { log_.emplace(frame_, year_); });
     installHeaderClock(frame_, watch_);
@@ -119,15 +131,45 @@ class CommissionReportsProgram {
       EDITCTBL(frame_);
       return paint();
     }
-    if (choice != kReview) {
-      MSGLINE(frame_, 3);
-      return;
-    }
     const std::optional<CommissionDates> dates = commissionDateRange(frame_);
     if (!dates) return paint();
     CommissionReport report(frame_, output_, config_.companyName, config_.printerDigitValue(),
                             *dates);
-    report.run([&] { commissionReview(report, *employees_, *log_); });
+    if (choice == kReview) {
+      report.run([&] { commissionReview(report, *employees_, *log_); });
+      return paint();
+    }
+    long count = 0;
+    frame_.guard([&] { count = employees_->count(); });
+    const std::optional<PrintSpec> spec = PRINTSPEC(frame_, count, watch_);
+    if (!spec) return paint();
+    if (choice == kDetail) {
+      const DetailFiles files{*employees_, *receipts_, *itemLines_, *inventory_};
+      report.run([&] { commissionDetail(report, config_, files, *spec); });
+      return paint();
+    }
+    paid(report, *spec);
+  }
+
+  // The payments report reads the journal and the receipts on files of
+  // its own.
+  void paid(CommissionReport& report, const PrintSpec& spec) {
+    std::optional<RecordFile> journal, receipts;
+    frame_.guard([&] {
+      journal.emplace(p_.data(kJournalFile), GLAREC::kLength);
+      receipts.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
+    });
+    const JournalScan scan = paymentsScan(frame_, *journal, report.dates());
+    if (scan.empty()) {
+      paint();
+      s_.color(15, 0);
+      s_.printAt(cm::kStatusRow, 2, kNoJournalLinesText);
+      p_.sound.tone(kMessageTone, 1);
+      return;
+    }
+    const PaymentFiles files{*employees_, *receipts, *journal};
+    report.run([&] { commissionsByPayments(report, config_.companyName, files, spec, scan); },
+               CommissionReport::Ending::Own);
     paint();
   }
 
@@ -141,6 +183,9 @@ class CommissionReportsProgram {
   CNFREC config_;
   ReportOutput output_;
   std::optional<RecordFile> employees_;
+  std::optional<RecordFile> receipts_;
+  std::optional<RecordFile> inventory_;
+  std::optional<RecordFile> itemLines_;
   std::optional<LogOnFiles> log_;
   int year_ = 0;
   int current_ = kReview;

@@ -48,10 +48,7 @@ class TableEditor {
   void run() {
     Platform& p = frame_.platform;
     frame_.guard([&] { file_.emplace(p.data(kCommissionTableFile), CTBREC::kLength); });
-    long count = 0;
-    frame_.guard([&] { count = file_->count(); });
-    CTBREC table = CTBREC::fresh();
-    if (count > 0) frame_.guard([&] { table = CTBREC::decode(file_->read(1)); });
+    const CTBREC table = readCommissionTable(frame_);
     paint(table);
     p.sound.tone(kTone, 1);
     enter(0, 0);
@@ -274,6 +271,16 @@ CTBREC CTBREC::fresh() {
   r.product.fill("0");
   r.service.fill("0");
   return r;
+}
+
+CTBREC readCommissionTable(Frame& frame) {
+  std::optional<RecordFile> file;
+  frame.guard([&] { file.emplace(frame.platform.data(kCommissionTableFile), CTBREC::kLength); });
+  long count = 0;
+  frame.guard([&] { count = file->count(); });
+  CTBREC table = CTBREC::fresh();
+  if (count > 0) frame.guard([&] { table = CTBREC::decode(file->read(1)); });
+  return table;
 }
 
 double tierCommission(const CTBREC& table, double productTotal, double serviceTotal) {

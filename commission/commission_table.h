@@ -35,6 +35,9 @@ struct CTBREC {
   static CTBREC fresh();
 };
 
+// Record 1 of the table file, or the fresh table when the file is empty.
+CTBREC readCommissionTable(Frame& frame);
+
 // The tiered commission of a product total and a service total.
 double tierCommission(const CTBREC& table, double productTotal, double serviceTotal);
 

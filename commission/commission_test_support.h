@@ -14,8 +14,12 @@
 #include "frame/program.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
+#include "records/config.h"
 #include "records/employee.h"
 #include "records/field_codec.h"
+#include "records/inventory_item.h"
+#include "records/journal.h"
+#include "records/receipt.h"
 #include "testing/data_dir.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
@@ -71,6 +75,87 @@ struct CommissionRun {
   std::vector<std::uint8_t> logBytes(long n) const {
     RecordFile f(data(logItemFileName(1991)), kLogItemLength);
     return f.read(n);
+  }
+
+  // An item: its commission code, supplier type, consignment agreement and
+  // percent, unit cost and conversion factor.
+  struct Item {
+    long number = 0;
+    std::string code = "1";
+    std::string supplierType = "1";
+    std::string agreement;
+    std::string percent;
+    std::string unitCost = "0";
+    double conversion = 0;
+  };
+  void addItem(const Item& i) {
+    RecordFile f(data(kInventoryFile), INVREC::kLength);
+    INVREC r;
+    r.description = "ITEM " + std::to_string(i.number);
+    r.commissionCode = i.code;
+    r.supplierType = i.supplierType;
+    r.agreement = i.agreement;
+    r.consignPercent = i.percent;
+    r.unitCost = i.unitCost;
+    r.conversion = i.conversion;
+    f.write(i.number, r.encode());
+  }
+  // A sale line: item, quantity, extended amount.
+  struct Sale {
+    long item = 0;
+    std::string quantity = "1";
+    std::string amount;
+  };
+  struct Receipt {
+    long number = 0;
+    int yy = 91, mm = 1, dd = 15;
+    int clerk1 = 0;
+    float share1 = 100;
+    int clerk2 = 0;
+    float share2 = 0;
+    double subTotal = 0;
+    double total = 0;
+    double balance = 0;
+    std::vector<Sale> sales;
+  };
+  void addReceipt(const Receipt& r) {
+    RecordFile receipts(data(kReceiptFile), RCPTREC::kLength);
+    RecordFile items(data(kItemLineFile), ITMREC::kLength);
+    RCPTREC h;
+    h.soldTo = "SAME";
+    h.clerk1 = static_cast<std::int16_t>(r.clerk1);
+    h.share1 = r.share1;
+    h.clerk2 = static_cast<std::int16_t>(r.clerk2);
+    h.share2 = r.share2;
+    h.subTotal = r.subTotal;
+    h.total = r.total;
+    h.balanceDue = r.balance;
+    h.date = yymmdd(r.yy, r.mm, r.dd);
+    const long first = items.count() + 1;
+    for (const Sale& s : r.sales) {
+      ITMREC l;
+      ItemLineColumns c;
+      const std::string n = std::to_string(100000 + s.item);
+      c.item = n.substr(n.size() - 5);
+      c.description = "SOLD";
+      c.quantity = std::string(6 - std::min<std::size_t>(6, s.quantity.size()), ' ') + s.quantity;
+      l.lineText = ITMREC::lineTextOf(c);
+      l.extendedAmount = s.amount;
+      items.write(items.count() + 1, l.encode());
+    }
+    h.firstLine = static_cast<float>(first);
+    h.lastLine = static_cast<float>(items.count());
+    receipts.write(r.number, h.encode());
+  }
+  void setCommissionMinimum(double v) {
+    RecordFile f(data("KORVUCNF.DTA"), 241);
+    std::vector<std::uint8_t> r = f.read(1);
+    field::putDouble(r, 233, v);
+    f.write(1, r);
+  }
+  void addJournal(const std::vector<GLAREC>& lines) {
+    RecordFile f(data(kJournalFile), GLAREC::kLength);
+    for (const GLAREC& l : lines) f.write(f.count() + 1, l.encode());
   }
 
   std::vector<std::string> printed(int lpt = 1) const {

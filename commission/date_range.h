@@ -31,6 +31,11 @@ struct CommissionDates {
 
 std::optional<CommissionDates> commissionDateRange(Frame& frame);
 
+// A date text mm-dd-yyyy as mm-dd-yy, as the reports print it.
+inline std::string shortDate(const std::string& mmddyyyy) {
+  return mmddyyyy.substr(0, 6) + mmddyyyy.substr(8, 2);
+}
+
 // Day number and day of the year of a date text mm-dd-yyyy.
 long commissionDayNumber(const std::string& mmddyyyy);
 int dayOfYear(const std::string& mmddyyyy);

@@ -14,7 +14,7 @@ constexpr int kWidth = 79;
 constexpr int kWaitMessage = 28;
 }  // namespace
 
-bool CommissionReport::run(const std::function<void()>& body) {
+bool CommissionReport::run(const std::function<void()>& body, Ending ending) {
   if (!OPENOUT(frame_, printerDigit_, output_)) return false;
   onScreen_ = frame_.context.outdev == "SCRN:";
   Screen& s = frame_.platform.screen;
@@ -34,6 +34,10 @@ bool CommissionReport::run(const std::function<void()>& body) {
     line();
     line(kCommissionStoppedText);
     line();
+  }
+  if (ending == Ending::Own) {
+    frame_.guard([&] { output_.channel.close(); });
+    return true;
   }
   end();
   return true;

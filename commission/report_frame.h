@@ -37,9 +37,13 @@ class CommissionReport {
         printerDigit_(printerDigit),
         dates_(std::move(dates)) {}
 
+  // How a report ends: the frame's end, or the body's own (the output is
+  // then only closed).
+  enum class Ending { Frame, Own };
+
   // OPENOUT, the start, `body`, the stop caught and the end. False when
   // OPENOUT refused the report.
-  bool run(const std::function<void()>& body);
+  bool run(const std::function<void()>& body, Ending ending = Ending::Frame);
 
   bool onScreen() const { return onScreen_; }
   const CommissionDates& dates() const { return dates_; }

@@ -2,8 +2,8 @@
 # Accounting Reports from the start menu on a fresh data directory with a
 # register of checking account 1100: the checking account register of the
 # year to date goes to the printer file with its balance forward, lines and
-# totals; a menu item still to come shows message 3; Esc goes back to the
-# start menu.
+# totals; a key the menu does not use shows message 3; Esc goes back to
+# the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -27,9 +27,9 @@ e2e_keys 3 4 Enter
 e2e_wait "Accounting Reports"
 e2e_wait "Exit/Leave Menu"
 
-# Aged receivables is not here yet: message 3.
-e2e_keys Enter
-e2e_wait "Accounting Reports"
+# A key the menu does not use: message 3.
+e2e_keys x
+e2e_wait "Invalid Operator Response"
 
 e2e_keys Down Down Down Enter
 e2e_wait "Starting Date"
