@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "accounting-reports/journal_report_text.h"
+#include "accounting-reports/report_text.h"
 #include "accounting-reports/journal_sources.h"
 #include "accounting-reports/journal_texts.h"
 #include "accounting-reports/report_run.h"

@@ -1,4 +1,4 @@
-// Line pieces the reports over the journals share: columns, short dates,
+// Line pieces the accounting reports share: columns, short dates,
 // the period line with its page number, and the date key of a journal
 // line's date.
 #pragma once

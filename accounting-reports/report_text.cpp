@@ -1,4 +1,4 @@
-#include "accounting-reports/journal_report_text.h"
+#include "accounting-reports/report_text.h"
 
 #include "accounting-reports/report_run.h"
 #include "frame/frame.h"
