@@ -53,10 +53,8 @@ class LedgerPrint {
     p.sound.tone(kTone, 1);
     buildWorkFile();
     printLedger();
-    if (request_.range.whole()) {
-      run_.pageEnd();
-      printSummary();
-    }
+    // The summary's first line ends the ledger's last page.
+    if (request_.range.whole()) printSummary();
   }
 
  private:

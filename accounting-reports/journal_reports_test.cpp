@@ -116,7 +116,6 @@ NO.  G/L ACCOUNT NAME|
  |
  |
 <FF>|
-<FF>|
                                 THE CORNER STORE                               |
                             General Ledger Summary                             |
  |

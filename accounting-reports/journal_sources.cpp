@@ -1,6 +1,5 @@
 #include "accounting-reports/journal_sources.h"
 
-#include "platform/run_error.h"
 #include "records/chart.h"
 #include "records/customer.h"
 #include "records/employee.h"
