@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "accounting-reports/report_text.h"
 #include "accounting-reports/journal_sources.h"
 #include "accounting-reports/journal_texts.h"
 #include "accounting-reports/report_run.h"
+#include "accounting-reports/report_text.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
 #include "platform/basic_numbers.h"
@@ -152,14 +152,15 @@ class LedgerPrint {
       putAt(text, 40, detailText(line, kLedgerNameWidth, sources_));
       putAt(text, 67, money(cents));
       ledgerLine(text);
-      if (receivables) {
-        const int month = static_cast<int>(basic::val(line.date.substr(0, 2)));
-        if (month >= 1 && month <= 12)
-          table[static_cast<std::size_t>(month + 1)]
-               [static_cast<std::size_t>(tx ? tx->source : 1)] += cents;
+      const int month = static_cast<int>(basic::val(line.date.substr(0, 2)));
+      if (receivables && month >= 1 && month <= 12) {
+        const std::size_t column = static_cast<std::size_t>(tx ? tx->source : 1);
+        table[static_cast<std::size_t>(month + 1)][column] += cents;
       }
       total += cents;
-      link = l.next;
+      // Links follow each other in journal order; one that points back
+      // would be a damaged work file.
+      link = l.next > link ? l.next : 0;
     }
     std::string rule;
     putAt(rule, 69, "==========");
