@@ -6,10 +6,10 @@
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/chart.h"
+#include "records/date_key.h"
 #include "records/two_digit_year.h"
 
 namespace korvu {

@@ -2,8 +2,8 @@
 
 #include "accounting-reports/report_run.h"
 #include "frame/frame.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 

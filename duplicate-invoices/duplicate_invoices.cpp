@@ -1,4 +1,4 @@
-#include "billing/duplicate_invoices.h"
+#include "duplicate-invoices/duplicate_invoices.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -67,14 +67,6 @@ std::string code3(long n) {
   return t.substr(t.size() - 3);
 }
 
-// mm-dd-yy of a YYMMDD number.
-std::string receiptDate(float yymmdd) {
-  std::string t = std::to_string(static_cast<long>(std::lround(yymmdd)));
-  if (t.size() < 6) t = std::string(6 - t.size(), '0') + t;
-  t = t.substr(t.size() - 6);
-  return t.substr(2, 2) + "-" + t.substr(4, 2) + "-" + t.substr(0, 2);
-}
-
 std::string totalsLine(std::string_view label, std::string_view code, std::string_view text,
                        std::string_view right, double amount) {
   std::string s(kWidth, ' ');
@@ -104,12 +96,59 @@ std::string textOf(RecordFile& file, long n, std::size_t width) {
 
 }  // namespace
 
-std::vector<std::string> invoiceBlock(const RCPTREC& r, long number, const DuplicateCustomer& who,
+std::string invoiceDate(const RCPTREC& r) {
+  std::string t = std::to_string(static_cast<long>(std::lround(r.date)));
+  if (t.size() < 6) t = std::string(6 - t.size(), '0') + t;
+  t = t.substr(t.size() - 6);
+  return t.substr(2, 2) + "-" + t.substr(4, 2) + "-" + t.substr(0, 2);
+}
+
+std::string duplicateTitle(const RCPTREC& r, long number, const DuplicateCustomer& who) {
+  return "Account #C" + who.account + "  " + invoiceDate(r) + "  Inv #" +
+         basic::strSingle(static_cast<float>(number));
+}
+
+InvoiceFiles::InvoiceFiles(Frame& frame) {
+  const Platform& p = frame.platform;
+  frame.guard([&] {
+    clerks.emplace(p.data(kClerkFile), CLKREC::kLength);
+    settings.emplace(p.data(kGeneralSettingsFile), TDFREC::kLength);
+    items.emplace(p.data(kItemLineFile), ITMREC::kLength);
+    keys.emplace(p.data(kStockKeyFile), kStockKeyLength);
+  });
+}
+
+InvoiceTexts readInvoiceTexts(Frame& frame, InvoiceFiles& files, const RCPTREC& r,
+                              const std::array<std::string, 10>& departments) {
+  InvoiceTexts t;
+  frame.guard([&] {
+    t = InvoiceTexts{};
+    t.departments = departments;
+    const long first = basic::recordNumberOf(r.firstLine);
+    const long last = basic::recordNumberOf(r.lastLine);
+    for (long n = first; n >= 1 && n <= last; ++n) {
+      const ITMREC line = ITMREC::decode(files.items->read(n));
+      const std::string item = line.lineText.substr(0, 5);
+      t.itemLines.push_back(line.lineText);
+      t.itemAmounts.push_back(basic::val(line.extendedAmount));
+      t.stockKeys.push_back(
+          item == kMiscItem
+              ? std::string(kMiscItem) + std::string(9, ' ')
+              : textOf(*files.keys, basic::recordNumberOf(basic::val(item)), kStockKeyLength));
+    }
+    t.clerk1 = textOf(*files.clerks, r.clerk1, 30);
+    t.clerk2 = textOf(*files.clerks, r.clerk2, 30);
+    t.tax = textOf(*files.settings, r.taxCode < 1 ? 1 : r.taxCode, TDFREC::kLength);
+    t.basis = textOf(*files.settings, kBasisBase + (r.paymentBasis < 1 ? 1 : r.paymentBasis),
+                     TDFREC::kLength);
+  });
+  return t;
+}
+
+std::vector<std::string> invoiceBlock(const RCPTREC& r, std::string_view title,
                                       const InvoiceTexts& t) {
   std::vector<std::string> out;
-  out.push_back(FNCENTER("Account #C" + who.account + "  " + receiptDate(r.date) + "  Inv #" +
-                             basic::strSingle(static_cast<float>(number)),
-                         kWidth));
+  out.push_back(FNCENTER(title, kWidth));
   out.emplace_back();
   out.push_back(ruleWith(kTopLeft, kTopRight, kDownTee));
   {
@@ -179,6 +218,37 @@ std::vector<std::string> invoiceBlock(const RCPTREC& r, long number, const Dupli
   return out;
 }
 
+void printRecap(Frame& frame, OutputChannel& out, bool onScreen, const DuplicateCustomer& who,
+                double invoiced, double due, bool coloured) {
+  Screen& s = frame.platform.screen;
+  auto put = [&](std::string_view line) {
+    const std::string t = FNTOPRINT(line, frame.context);
+    frame.guard([&] { out.printLine(t); });
+  };
+  put("");
+  put("");
+  if (onScreen) {
+    put(FNCENTER("ACCOUNT #" + who.account, 76));
+    put(FNCENTER(who.name, 76));
+    put("");
+  }
+  const bool colour = onScreen && coloured;
+  const std::string rule(11, kH);
+  auto at25 = [&](std::string_view label, std::string_view amount) {
+    frame.guard([&] { out.tab(25); });
+    if (colour) s.color(frame.context.screenColor(), 0);
+    const std::string l = FNTOPRINT(label, frame.context);
+    frame.guard([&] { out.print(l); });
+    if (colour) s.color(7, 0);
+    frame.guard([&] { out.printLine(amount); });
+  };
+  at25(rule + " RECAP " + rule, "");
+  put("");
+  at25("TOTAL OF INVOICES ", basic::printUsing(kRecapAmount, invoiced));
+  at25("TOTAL AMOUNT PAID ", basic::printUsing(kRecapAmount, invoiced - due));
+  at25("TOTAL BALANCE DUE ", basic::printUsing(kRecapAmount, due));
+}
+
 void PRINTDUPINV(Frame& frame, OutputChannel& out, bool onScreen, const std::vector<long>& list,
                  const std::array<std::string, 10>& departments, RecordFile& receipts,
                  const DuplicateCustomer& who) {
@@ -188,13 +258,7 @@ void PRINTDUPINV(Frame& frame, OutputChannel& out, bool onScreen, const std::vec
     const std::string t = FNTOPRINT(line, frame.context);
     frame.guard([&] { out.printLine(t); });
   };
-  std::optional<RecordFile> clerks, settings, items, keys;
-  frame.guard([&] {
-    clerks.emplace(p.data(kClerkFile), CLKREC::kLength);
-    settings.emplace(p.data(kGeneralSettingsFile), TDFREC::kLength);
-    items.emplace(p.data(kItemLineFile), ITMREC::kLength);
-    keys.emplace(p.data(kStockKeyFile), kStockKeyLength);
-  });
+  InvoiceFiles files(frame);
   double invoiced = 0, due = 0;
   bool stopped = false;
   for (long number : list) {
@@ -204,30 +268,10 @@ void PRINTDUPINV(Frame& frame, OutputChannel& out, bool onScreen, const std::vec
       break;
     }
     RCPTREC r;
-    InvoiceTexts t;
-    t.departments = departments;
-    frame.guard([&] {
-      r = RCPTREC::decode(receipts.read(number));
-      const long first = basic::recordNumberOf(r.firstLine);
-      const long last = basic::recordNumberOf(r.lastLine);
-      for (long n = first; n >= 1 && n <= last; ++n) {
-        const ITMREC line = ITMREC::decode(items->read(n));
-        const std::string item = line.lineText.substr(0, 5);
-        t.itemLines.push_back(line.lineText);
-        t.itemAmounts.push_back(basic::val(line.extendedAmount));
-        t.stockKeys.push_back(
-            item == kMiscItem
-                ? std::string(kMiscItem) + std::string(9, ' ')
-                : textOf(*keys, basic::recordNumberOf(basic::val(item)), kStockKeyLength));
-      }
-      t.clerk1 = textOf(*clerks, r.clerk1, 30);
-      t.clerk2 = textOf(*clerks, r.clerk2, 30);
-      t.tax = textOf(*settings, r.taxCode < 1 ? 1 : r.taxCode, TDFREC::kLength);
-      t.basis = textOf(*settings, kBasisBase + (r.paymentBasis < 1 ? 1 : r.paymentBasis),
-                       TDFREC::kLength);
-    });
+    frame.guard([&] { r = RCPTREC::decode(receipts.read(number)); });
+    const InvoiceTexts t = readInvoiceTexts(frame, files, r, departments);
     if (!onScreen) frame.guard([&] { out.raw("\f"); });
-    for (const std::string& l : invoiceBlock(r, number, who, t)) put(l);
+    for (const std::string& l : invoiceBlock(r, duplicateTitle(r, number, who), t)) put(l);
     invoiced += r.total;
     due += r.balanceDue;
   }
@@ -245,24 +289,7 @@ void PRINTDUPINV(Frame& frame, OutputChannel& out, bool onScreen, const std::vec
     pressAnyKey();
     return;
   }
-  put("");
-  put("");
-  if (onScreen) {
-    put(FNCENTER("ACCOUNT #" + who.account, 76));
-    put(FNCENTER(who.name, 76));
-    put("");
-  }
-  const std::string rule(11, kH);
-  auto at25 = [&](const std::string& t) {
-    std::string l;
-    place(l, 25, t);
-    put(l);
-  };
-  at25(rule + " RECAP " + rule);
-  put("");
-  at25("TOTAL OF INVOICES " + basic::printUsing(kRecapAmount, invoiced));
-  at25("TOTAL AMOUNT PAID " + basic::printUsing(kRecapAmount, invoiced - due));
-  at25("TOTAL BALANCE DUE " + basic::printUsing(kRecapAmount, due));
+  printRecap(frame, out, onScreen, who, invoiced, due);
   pressAnyKey();
 }
 
