@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "accounting-reports/report_run.h"
+#include "dates/date_key.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 
 namespace korvu {

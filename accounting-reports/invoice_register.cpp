@@ -1,10 +1,10 @@
 #include "accounting-reports/invoice_register.h"
 
 #include "accounting-reports/report_run.h"
+#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "records/customer.h"
 #include "records/numeric_text.h"

@@ -1,9 +1,9 @@
 #include "accounting-reports/merchandise_report.h"
 
 #include "accounting-reports/report_run.h"
+#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "records/merchandise_purchased.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "inventory/date_key.h"
+#include "dates/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/record_file.h"
 #include "testing/test_platform.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <cctype>
 
+#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/chart.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "commission/month_index.h"
+#include "dates/date_key.h"
 #include "frame/frame.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "records/employee.h"
 #include "records/journal.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "dates/date_key.h"
 #include "frame/frame.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 
 namespace korvu {

@@ -3,13 +3,13 @@
 #include <optional>
 #include <vector>
 
+#include "dates/date_key.h"
 #include "frame/clock_line.h"
 #include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "inventory/history_list.h"
 #include "inventory/history_window_layout.h"
 #include "platform/basic_numbers.h"
