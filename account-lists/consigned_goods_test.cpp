@@ -198,7 +198,9 @@ TEST(ConsignedGoods, ConsignorNumberEntry) {
     GoodsRun run;
     run.keys({key::kDown, key::kDown, key::kEnter, key::kBackspace, 'a', key::kEsc});
     ASSERT_TRUE(run.run().inputEnded);
-    EXPECT_EQ(run.span(23, 26, 75), std::string(50, ' '));
+    // The prompt is gone and the menu frame's bottom line it stood on is
+    // whole again.
+    EXPECT_EQ(run.span(23, 26, 75), std::string(50, '\xCD'));
     EXPECT_EQ(run.span(25, 2, 51), std::string(50, ' '));
   }
 }

@@ -8,6 +8,7 @@
 #include "account-lists/commission_entry.h"
 #include "account-lists/commission_report.h"
 #include "account-lists/consigned_goods.h"
+#include "account-lists/consignor_history.h"
 #include "account-lists/consignor_lists.h"
 #include "account-lists/consignor_number_entry.h"
 #include "account-lists/supplier_reports_menu.h"
@@ -74,8 +75,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
         return commission();
       case kHistory:
         if (noEntries(accountCount(false))) return;
-        MSGLINE(frame_, kUnknownKeyMessage);
-        return;
+        return history();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
@@ -149,6 +149,12 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       for (int r = 20; r <= 23; ++r) s_.printAt(r, 26, std::string(35, ' '));
     }
     finish(report);
+  }
+
+  void history() {
+    SupplierReport report = newReport();
+    if (consignorHistory(frame_, report, *accounts_, *items_, *stockKeys_) && report.onScreen())
+      startUp();
   }
 
   std::optional<RecordFile> items_;

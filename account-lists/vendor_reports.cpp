@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "account-lists/supplier_reports_menu.h"
+#include "account-lists/vendor_activity.h"
+#include "account-lists/vendor_history.h"
 #include "account-lists/vendor_lists.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
@@ -61,10 +63,25 @@ class VendorReportsProgram : public SupplierReportsMenu {
         return printForms({SupplierForm::Rolodex});
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
+      case kHistory:
+        return history();
+      case kActivity:
+        return activity();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
     }
+  }
+
+  void history() {
+    SupplierReport report = newReport();
+    if (vendorHistory(frame_, report, *accounts_)) startUp();
+  }
+
+  void activity() {
+    SupplierReport report = newReport();
+    vendorActivity(frame_, report, *accounts_);
+    startUp();
   }
 
   void listByNumber() {

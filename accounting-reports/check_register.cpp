@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "accounting-reports/report_run.h"
-#include "dates/date_key.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 

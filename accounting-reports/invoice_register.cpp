@@ -1,12 +1,12 @@
 #include "accounting-reports/invoice_register.h"
 
 #include "accounting-reports/report_run.h"
-#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 #include "records/customer.h"
+#include "records/date_key.h"
 #include "records/numeric_text.h"
 #include "records/receipt.h"
 

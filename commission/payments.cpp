@@ -4,9 +4,9 @@
 #include <string>
 
 #include "commission/month_index.h"
-#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 #include "records/employee.h"
 #include "records/journal.h"
 #include "records/receipt.h"

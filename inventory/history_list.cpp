@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "dates/date_key.h"
 #include "frame/frame.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 

@@ -1,4 +1,4 @@
-#include "dates/date_key.h"
+#include "records/date_key.h"
 
 #include <gtest/gtest.h>
 
