@@ -3,14 +3,11 @@
 // on paper, and the consignor number entry.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include <string>
 #include <vector>
 
 #include "account-lists/consignor_reports_test_support.h"
 #include "platform/fixed_text.h"
-#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -230,12 +227,7 @@ TEST(ConsignedGoods, ARetriedReadPrintsNothingTwice) {
     items(run);
     run.report("1");
     run.keys({'x'});  // the key at the trap's message
-    KeysWithActions keys{run.tp.keys};
-    keys.at(2, [&] { run.tp.sys.failAt(n, EPIPE, {Call::Read}); });
-    Platform platform{keys,           run.tp.clock,   run.tp.sound,
-                      run.tp.display, run.tp.chainer, run.tp.platform.devices,
-                      run.dir.path(), run.tp.sys};
-    ASSERT_TRUE(runInProcess(platform, run.context, runConsignorReports).inputEnded);
+    ASSERT_TRUE(run.runWithReadFault(n).inputEnded);
     EXPECT_EQ(run.printed(), clean);
   }
 }

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include <string>
 #include <vector>
 
 #include "account-lists/consignor_reports_test_support.h"
 #include "frame/text_functions.h"
-#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -209,12 +206,7 @@ TEST(ConsignorReports, ARetriedReadPrintsNoLineTwice) {
     ConsignorRun run;
     for (long c = 1; c <= 5; ++c) run.addConsignor(c, "CONSIGNOR " + std::to_string(c));
     run.keys({key::kEnter, 'x'});  // 'x': the key at the trap's message
-    KeysWithActions keys{run.tp.keys};
-    keys.at(2, [&] { run.tp.sys.failAt(n, EPIPE, {Call::Read}); });
-    Platform platform{keys,           run.tp.clock,   run.tp.sound,
-                      run.tp.display, run.tp.chainer, run.tp.platform.devices,
-                      run.dir.path(), run.tp.sys};
-    ASSERT_TRUE(runInProcess(platform, run.context, runConsignorReports).inputEnded);
+    ASSERT_TRUE(run.runWithReadFault(n).inputEnded);
     EXPECT_EQ(run.printed(), clean);
   }
 }
