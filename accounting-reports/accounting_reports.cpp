@@ -5,6 +5,7 @@
 #include <string>
 
 #include "accounting-reports/invoice_register.h"
+#include "accounting-reports/journal_reports.h"
 #include "accounting-reports/menu_screen.h"
 #include "accounting-reports/merchandise_report.h"
 #include "accounting-reports/payables_ledger.h"
@@ -149,6 +150,10 @@ class AccountingReportsProgram {
   }
 
   void runItem(int item) {
+    if (isJournalReport(item)) {
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
+      return;
+    }
     if (item == kExit) frame_.goBack();
     if (const int p = kStarts[static_cast<std::size_t>(item)]; p != 0) {
       startProgram(frame_, p);

@@ -5,8 +5,8 @@
 
 #include "accounting-reports/report_run.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 

@@ -1,10 +1,11 @@
 #include "accounting-reports/merchandise_report.h"
 
 #include "accounting-reports/report_run.h"
+#include "accounting-reports/report_text.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 #include "records/merchandise_purchased.h"
 
 namespace korvu {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int kPageLines = 57;
 constexpr const char* kMoney = "$###,###.##";
-
-// mm-dd-yyyy as mm-dd-yy.
-std::string shortDate(const std::string& date) {
-  return date.substr(0, 6) + date.substr(8, 2);
-}
 
 class MerchandisePrint {
  public:
@@ -53,10 +49,7 @@ class MerchandisePrint {
  private:
   void heading() {
     run_.pageHeading("Merchandise Purchased");
-    run_.put(
-        padToColumn("FROM " + shortDate(period_.startText) + " THRU " + shortDate(period_.endText),
-                    71) +
-        "PAGE " + basic::printUsing("####", ++page_));
+    run_.put(fromLine(period_.startText, period_.endText, 71, "####", ++page_));
     run_.put(" ");
     run_.put("   DATE           VEN #        VENDOR NAME                               AMOUNT");
     run_.put(std::string(79, '-'));

@@ -1,4 +1,4 @@
-#include "inventory/date_key.h"
+#include "records/date_key.h"
 
 #include "platform/basic_numbers.h"
 #include "records/field_codec.h"

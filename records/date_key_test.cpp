@@ -1,4 +1,4 @@
-#include "inventory/date_key.h"
+#include "records/date_key.h"
 
 #include <gtest/gtest.h>
 
