@@ -4,9 +4,9 @@
 #include "frame/frame.h"
 #include "frame/report_output.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "records/customer.h"
+#include "records/date_key.h"
 #include "records/numeric_text.h"
 #include "records/receipt.h"
 

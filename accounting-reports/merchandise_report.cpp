@@ -4,8 +4,8 @@
 #include "accounting-reports/report_text.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 #include "records/merchandise_purchased.h"
 
 namespace korvu {

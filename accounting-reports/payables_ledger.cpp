@@ -10,9 +10,9 @@
 #include "frame/message_line.h"
 #include "frame/report_output.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/record_file.h"
+#include "records/date_key.h"
 #include "records/numeric_text.h"
 #include "records/supplier.h"
 

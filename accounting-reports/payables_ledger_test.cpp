@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/record_file.h"
+#include "records/date_key.h"
 #include "testing/test_platform.h"
 
 namespace korvu {

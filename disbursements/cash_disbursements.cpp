@@ -9,6 +9,7 @@
 
 #include "account-select/account_menu.h"
 #include "account-select/menu_frame.h"
+#include "cash-journal/journal_screen.h"
 #include "default-accounts/default_accounts.h"
 #include "desk/desk_accessories.h"
 #include "disbursements/check_designer.h"
@@ -34,7 +35,6 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
-#include "receipts/deposit_screen.h"
 #include "records/chart.h"
 #include "records/config.h"
 #include "records/date_key.h"

@@ -1,4 +1,4 @@
-#include "inventory/consignment_form.h"
+#include "consignment-forms/consignment_form.h"
 
 #include "platform/basic_numbers.h"
 

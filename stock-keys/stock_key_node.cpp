@@ -1,4 +1,4 @@
-#include "inventory/stock_key_node.h"
+#include "stock-keys/stock_key_node.h"
 
 #include <algorithm>
 #include <cstring>

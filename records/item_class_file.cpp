@@ -1,4 +1,4 @@
-#include "inventory/item_class_file.h"
+#include "records/item_class_file.h"
 
 #include <cstdio>
 

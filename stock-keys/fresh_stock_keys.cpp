@@ -1,15 +1,15 @@
-#include "inventory/fresh_stock_keys.h"
+#include "stock-keys/fresh_stock_keys.h"
 
 #include <algorithm>
 #include <optional>
 #include <system_error>
 
-#include "inventory/stock_key_index.h"
-#include "inventory/stock_key_node.h"
 #include "platform/data_path.h"
 #include "platform/new_file.h"
 #include "platform/run_error.h"
 #include "records/stock_key.h"
+#include "stock-keys/stock_key_index.h"
+#include "stock-keys/stock_key_node.h"
 
 namespace korvu {
 

@@ -59,10 +59,10 @@
 #include <string>
 #include <string_view>
 
-#include "inventory/stock_key_node.h"
 #include "platform/record_file.h"
 #include "platform/sys_calls.h"
 #include "rollback/atomic_change.h"
+#include "stock-keys/stock_key_node.h"
 
 namespace korvu {
 

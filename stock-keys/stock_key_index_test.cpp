@@ -1,4 +1,4 @@
-#include "inventory/stock_key_index.h"
+#include "stock-keys/stock_key_index.h"
 
 #include <gtest/gtest.h>
 

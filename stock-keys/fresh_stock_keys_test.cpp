@@ -1,13 +1,13 @@
-#include "inventory/fresh_stock_keys.h"
+#include "stock-keys/fresh_stock_keys.h"
 
 #include <gtest/gtest.h>
 
 #include "frame/frame_test_support.h"
 #include "frame/message_file.h"
-#include "inventory/stock_key_index.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
 #include "records/stock_key.h"
+#include "stock-keys/stock_key_index.h"
 #include "testing/test_platform.h"
 
 namespace korvu {

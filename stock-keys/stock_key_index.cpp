@@ -1,4 +1,4 @@
-#include "inventory/stock_key_index.h"
+#include "stock-keys/stock_key_index.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "frame/message_file.h"
-#include "inventory/fresh_stock_keys.h"
 #include "platform/data_path.h"
 #include "platform/run_error.h"
 #include "platform/screen.h"
 #include "records/field_codec.h"
 #include "records/stock_key.h"
+#include "stock-keys/fresh_stock_keys.h"
 
 namespace korvu {
 
