@@ -42,18 +42,10 @@ constexpr int kMessageTone = 82;
 
 enum Choice { kReview = 0, kDetail = 1, kPaid = 2, kTable = 3, kExit = 4 };
 
-class CommissionReportsProgram {
+class CommissionReportsProgram : public ReportMenuProgram {
  public:
   explicit CommissionReportsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        idleExit_(frame),
-        desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
-  ~CommissionReportsProgram() { frame_.idle = {}; }
-  CommissionReportsProgram(const CommissionReportsProgram&) = delete;
-  CommissionReportsProgram& operator=(const CommissionReportsProgram&) = delete;
+      : ReportMenuProgram(frame, cm::kMenu), desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
 
   void run() {
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Commission); });
@@ -66,66 +58,17 @@ class CommissionReportsProgram {
     year_ = static_cast<int>(basic::val(p_.clock.dateText().substr(6, 4)));
     frame_.guard([&] { log_.emplace(frame_, year_); });
     installHeaderClock(frame_, watch_);
-    date_ = headerDate(p_.clock.dateText());
+    readDate();
     paint();
     p_.sound.tone(kTone, 1);
-    for (;;) {
-      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
-      if (s_.cell(s_.activePage(), cm::kStatusRow, 2).ch != ' ') {
-        s_.color(15, 0);
-        s_.printAt(cm::kStatusRow, 1, std::string(60, ' '));
-      }
-      onKey(k);
-    }
+    keyLoop();
   }
 
  private:
-  void paint() {
-    paintHidden(s_, frame_.context,
-                [&] { paintCommissionMenu(s_, frame_.context, date_, current_); });
-    if (frame_.idle) frame_.idle();
-  }
-  void newDay() {
-    date_ = headerDate(p_.clock.dateText());
-    showNewDayDate(s_, frame_.context, date_);
-  }
-  void menuBar() { drawCommissionChoice(s_, frame_.context, current_, true); }
-  void moveTo(int next) {
-    drawCommissionChoice(s_, frame_.context, current_, false);
-    current_ = next;
-    menuBar();
-  }
+  void paint() { paintMenu(); }
+  bool ownKey(int k) override { return desk_.offer(k); }
 
-  void onKey(int k) {
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveTo((current_ + 1) % cm::kChoiceCount);
-      case key::kShiftTab:
-      case key::kUp:
-        return moveTo((current_ + cm::kChoiceCount - 1) % cm::kChoiceCount);
-      case key::kEnter:
-        return runChoice(current_);
-      case key::kF1:
-        return help(current_ + 1, true);
-      case key::kF2:
-        return help(kFunctionKeyTopic, false);
-      default:
-        if (desk_.offer(k)) return;
-        return reportMenuKey(
-            frame_, k, [this] { menuBar(); }, output_.channel);
-    }
-  }
-
-  void help(int topic, bool ofChoice) {
-    const std::string_view text =
-        ofChoice ? std::string_view(cm::kChoices[static_cast<std::size_t>(current_)])
-                 : std::string_view();
-    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
-  }
-
-  void runChoice(int choice) {
+  void runChoice(int choice) override {
     if (choice == kExit) frame_.goBack();
     if (choice == kTable) {
       EDITCTBL(frame_);
@@ -173,22 +116,14 @@ class CommissionReportsProgram {
     paint();
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  IdleExit idleExit_;
   DeskAccessories desk_;
-  HeaderDate date_;
   CNFREC config_;
-  ReportOutput output_;
   std::optional<RecordFile> employees_;
   std::optional<RecordFile> receipts_;
   std::optional<RecordFile> inventory_;
   std::optional<RecordFile> itemLines_;
   std::optional<LogOnFiles> log_;
   int year_ = 0;
-  int current_ = kReview;
 };
 
 }  // namespace
