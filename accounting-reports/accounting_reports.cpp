@@ -37,7 +37,6 @@ namespace {
 namespace am = accounting_menu;
 
 constexpr int kProgramNumber = 34;
-constexpr int kTone = 2000;
 constexpr int kInvalidKey = 3;
 constexpr int kReceivables = 0;
 constexpr int kPayables = 1;
@@ -59,14 +58,10 @@ class AccountingReportsProgram : public ReportMenuProgram {
     STATSLOT(frame_);
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
     frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
-    installHeaderClock(frame_, watch_);
-    startOfDay();
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void startOfDay() { showMenu(); }
-
   bool ownKey(int k) override {
     if (desk_.offer(k)) return true;
     if (k != key::alt('M')) return false;
@@ -88,7 +83,7 @@ class AccountingReportsProgram : public ReportMenuProgram {
 
   void runItem(int item) {
     if (isJournalReport(item)) {
-      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) showMenu();
       return;
     }
     if (item == kExit) frame_.goBack();
@@ -99,10 +94,10 @@ class AccountingReportsProgram : public ReportMenuProgram {
     const int digit = config_.printerDigitValue();
     switch (item) {
       case kReceivables:
-        if (printAgedReceivables(frame_, output_, digit, config_.companyName)) startOfDay();
+        if (printAgedReceivables(frame_, output_, digit, config_.companyName)) showMenu();
         return;
       case kPayables:
-        if (printPayablesLedger(frame_, output_, digit, config_.companyName)) startOfDay();
+        if (printPayablesLedger(frame_, output_, digit, config_.companyName)) showMenu();
         return;
       case kInvoiceRegister:
       case kMerchandise:
@@ -128,7 +123,7 @@ class AccountingReportsProgram : public ReportMenuProgram {
         return;
       }
     }
-    startOfDay();
+    showMenu();
   }
 
   // The Invoice Register and Merchandise Purchased: the period screen,
@@ -145,7 +140,7 @@ class AccountingReportsProgram : public ReportMenuProgram {
                                           choice->period);
       if (!ran) return;
     }
-    startOfDay();
+    showMenu();
   }
 
   DeskAccessories desk_;  // F6, F7, F8

@@ -38,15 +38,6 @@ struct AccountingRun : ReportRun {
 
   ScriptedKeys& keys() { return tp.keys; }
 
-  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
-    RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    CUSREC c;
-    c.name = name;
-    c.telephone = phone;
-    const long n = f.count() + 1;
-    f.write(n, c.encode());
-    return n;
-  }
   void addReceivable(long customer, const std::string& date, const std::string& invoice,
                      const std::string& amount) {
     RecordFile f(data(kReceivablesFile), ARFREC::kLength);

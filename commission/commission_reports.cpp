@@ -37,7 +37,6 @@ namespace {
 namespace cm = commission_menu;
 
 constexpr int kProgramNumber = 35;
-constexpr int kTone = 2000;
 constexpr int kMessageTone = 82;
 
 enum Choice { kReview = 0, kDetail = 1, kPaid = 2, kTable = 3, kExit = 4 };
@@ -57,39 +56,34 @@ class CommissionReportsProgram : public ReportMenuProgram {
     });
     year_ = static_cast<int>(basic::val(p_.clock.dateText().substr(6, 4)));
     frame_.guard([&] { log_.emplace(frame_, year_); });
-    installHeaderClock(frame_, watch_);
-    readDate();
-    paint();
-    p_.sound.tone(kTone, 1);
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void paint() { paintMenu(); }
   bool ownKey(int k) override { return desk_.offer(k); }
 
   void runChoice(int choice) override {
     if (choice == kExit) frame_.goBack();
     if (choice == kTable) {
       EDITCTBL(frame_);
-      return paint();
+      return paintMenu();
     }
     const std::optional<CommissionDates> dates = commissionDateRange(frame_);
-    if (!dates) return paint();
+    if (!dates) return paintMenu();
     CommissionReport report(frame_, output_, config_.companyName, config_.printerDigitValue(),
                             *dates);
     if (choice == kReview) {
       report.run([&] { commissionReview(report, *employees_, *log_); });
-      return paint();
+      return paintMenu();
     }
     long count = 0;
     frame_.guard([&] { count = employees_->count(); });
     const std::optional<PrintSpec> spec = PRINTSPEC(frame_, count, watch_);
-    if (!spec) return paint();
+    if (!spec) return paintMenu();
     if (choice == kDetail) {
       const DetailFiles files{*employees_, *receipts_, *itemLines_, *inventory_};
       report.run([&] { commissionDetail(report, config_, files, *spec); });
-      return paint();
+      return paintMenu();
     }
     paid(report, *spec);
   }
@@ -104,7 +98,7 @@ class CommissionReportsProgram : public ReportMenuProgram {
     });
     const JournalScan scan = paymentsScan(frame_, *journal, report.dates());
     if (scan.empty()) {
-      paint();
+      paintMenu();
       s_.color(15, 0);
       s_.printAt(cm::kStatusRow, 2, kNoJournalLinesText);
       p_.sound.tone(kMessageTone, 1);
@@ -113,7 +107,7 @@ class CommissionReportsProgram : public ReportMenuProgram {
     const PaymentFiles files{*employees_, *receipts, *journal};
     report.run([&] { commissionsByPayments(report, config_.companyName, files, spec, scan); },
                CommissionReport::Ending::Own);
-    paint();
+    paintMenu();
   }
 
   DeskAccessories desk_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/help_notes.h"
 #include "frame/report_menu.h"
@@ -50,6 +51,12 @@ void ReportMenuProgram::showMenu() {
 void ReportMenuProgram::showNewDate() {
   readDate();
   showNewDayDate(s_, frame_.context, date_);
+}
+
+void ReportMenuProgram::openMenu() {
+  installHeaderClock(frame_, watch_);
+  showMenu();
+  keyLoop();
 }
 
 void ReportMenuProgram::keyLoop() {

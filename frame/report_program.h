@@ -61,6 +61,8 @@ class ReportMenuProgram {
   void showMenu();
   // Midnight: the header shows the new date.
   void showNewDate();
+  // The header clock, the menu and its key loop.
+  [[noreturn]] void openMenu();
   [[noreturn]] void keyLoop();
   // The choice's bar again (F3, after the colour panel).
   virtual void menuBar();

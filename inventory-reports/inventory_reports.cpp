@@ -50,16 +50,13 @@ class InventoryReportsProgram : public ReportMenuProgram {
     spec_.emplace(
         frame_, config_.companyName,
         SpecScreen::Hooks{[this] { editingKeysPage(frame_); }, [this] { printerPanel(); }});
-    installHeaderClock(frame_, watch_);
-    startOfDay();
-    keyLoop();
+    openMenu();
   }
 
  private:
   // --- The menu ------------------------------------------------------------
 
-  void startOfDay() { showMenu(); }
-  void newDay() override { startOfDay(); }
+  void newDay() override { showMenu(); }
   void menuBar() override { im::MENUBAR(s_, current_); }
 
   void idle() {
@@ -101,7 +98,7 @@ class InventoryReportsProgram : public ReportMenuProgram {
     if (choice == im::kMatrix) {
       PRNTMATX(frame_, config_, output_);
       showModule();
-      startOfDay();
+      showMenu();
       return;
     }
     editingKeysArmed_ = true;
@@ -133,7 +130,7 @@ class InventoryReportsProgram : public ReportMenuProgram {
   void itemReport(ItemReportKind kind) {
     spec_->enter(kind);
     while (spec_->edit() == SpecScreen::Action::Start) startReport();
-    startOfDay();
+    showMenu();
   }
 
   // "SYSXXX: ... [ Y / N ]" on row 25 until Y or N: true for Y.

@@ -31,7 +31,6 @@ namespace {
 namespace im = invoice_menu;
 
 constexpr int kProgramNumber = 39;
-constexpr int kTone = 2000;
 
 enum Choice {
   kByNumber = 0,
@@ -54,16 +53,10 @@ class InvoiceReportsProgram : public ReportMenuProgram {
     STATSLOT(frame_);
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
     files_.emplace(frame_);
-    installHeaderClock(frame_, watch_);
-    readDate();
-    paint();
-    p_.sound.tone(kTone, 1);
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void paint() { paintMenu(); }
-
   void runChoice(int choice) override {
     if (choice == kExit) frame_.goBack();
     InvoiceFiles& files = *files_;
@@ -122,7 +115,7 @@ class InvoiceReportsProgram : public ReportMenuProgram {
     }
     if (!ran) return;
     if (report.onScreen()) {
-      paint();
+      paintMenu();
     } else {
       // The prompt rows, the sales tax question among them.
       clearPromptRows(s_, 21, 26);

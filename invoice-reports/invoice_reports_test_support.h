@@ -88,15 +88,6 @@ struct InvoiceRun : ReportRun {
     }
     return appendReceipt(receipts, items, messages, false, r, s.lines);
   }
-  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
-    RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    CUSREC c;
-    c.name = name;
-    c.telephone = phone;
-    const long n = f.count() + 1;
-    f.write(n, c.encode());
-    return n;
-  }
   void setClerk(long n, const std::string& name) {
     RecordFile f(data(kClerkFile), CLKREC::kLength);
     CLKREC c;

@@ -39,16 +39,10 @@ class SystemReportsProgram : public ReportMenuProgram {
 
   void run() {
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
-    installHeaderClock(frame_, watch_);
-    readDate();
-    paint();
-    p_.sound.tone(kTone, 1);
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void paint() { paintMenu(); }
-
   // --- Reports -------------------------------------------------------------
 
   void runChoice(int choice) override {
@@ -89,7 +83,7 @@ class SystemReportsProgram : public ReportMenuProgram {
   // the module box and row 24 as they were.
   void afterReport(bool onScreen) {
     if (onScreen) {
-      paint();
+      paintMenu();
       return;
     }
     s_.color(0, frame_.context.screenColor());

@@ -13,6 +13,7 @@
 #include "frame/program.h"
 #include "frame/security.h"
 #include "platform/record_file.h"
+#include "records/customer.h"
 #include "testing/data_dir.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
@@ -74,6 +75,16 @@ struct ReportRun {
   }
 
   std::filesystem::path data(const std::string& name) const { return path / name; }
+  // A customer at the end of the customer file: its record number.
+  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
+    RecordFile f(data(kCustomerFile), CUSREC::kLength);
+    CUSREC c;
+    c.name = name;
+    c.telephone = phone;
+    const long n = f.count() + 1;
+    f.write(n, c.encode());
+    return n;
+  }
   void setSecurity(long record, const std::string& level) {
     RecordFile f(data(kSecurityFileName), kSecurityRecordLength);
     f.write(record, std::vector<std::uint8_t>(level.begin(), level.end()));
