@@ -154,8 +154,13 @@ bool ItemCriteria::matches(const Candidate& c, long limit) const {
   } else if (comparePrefix(sold, dFrom_) < 0) {
     return false;
   }
-  const double price = valOf(it.regularPrice);
-  const double markup = valOf(it.markup);
+  // The item's numbers are read only for the bounds that are set.
+  auto bounded = [&](int crit) {
+    const auto i = static_cast<std::size_t>(crit);
+    return numFrom_[i].set || numThru_[i].set;
+  };
+  const double price = bounded(7) ? valOf(it.regularPrice) : 0;
+  const double markup = bounded(8) ? valOf(it.markup) : 0;
   // An empty bound applies none.
   auto fromAbove = [&](int crit, double v) {
     const Bound& b = numFrom_[static_cast<std::size_t>(crit)];
@@ -166,8 +171,8 @@ bool ItemCriteria::matches(const Candidate& c, long limit) const {
     return b.set && b.value < v;
   };
   if (fromAbove(6, c.cost) || fromAbove(7, price) || fromAbove(8, markup)) return false;
-  const double supType = valOf(it.supplierType);
-  const double supNumber = valOf(it.supplierNumber);
+  const double supType = kFrom_ == kThru_ ? valOf(it.supplierType) : 0;
+  const double supNumber = kFrom_ == kThru_ ? valOf(it.supplierNumber) : 0;
   if (kFrom_ == kThru_ && (kFrom_ > supType || nFrom_ > supNumber)) return false;
   if (statusCode(it) == '0') return false;
   if (typeCode(c.number, it, c.cost, limit) == '0') return false;

@@ -133,14 +133,17 @@ void ItemReportPrinter::header() {
     }
     colour(frame_.context.screenColor());
   } else {
-    std::string wait;
-    frame_.guard([&] { wait = messageRecordText(frame_.messages(), kWaitMessage); });
+    // The message is read once a report (again while it cannot be read).
+    if (!wait_) frame_.guard([&] { wait_ = messageRecordText(frame_.messages(), kWaitMessage); });
     s.color(15, 0);
-    s.printAt(25, 2, wait);
+    s.printAt(25, 2, wait_ ? *wait_ : std::string());
     p.sound.tone(kTone, 1);
   }
-  line(FNCENTER(config_.companyName, kWidth));
-  line(FNCENTER(title_, kWidth));
+  if (centered_.empty()) {
+    centered_ = {FNCENTER(config_.companyName, kWidth), FNCENTER(title_, kWidth)};
+  }
+  line(centered_[0]);
+  line(centered_[1]);
   line(" ");
   line(" ");
   text("AS OF " + shortSlashDate(p.clock.dateText()));

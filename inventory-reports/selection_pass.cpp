@@ -136,24 +136,31 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
   frame_.guard([&] { removeFile(workPath); });
   // The matches, written to the work file in one go at the end.
   std::string work;
+  work.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0L)) * ITEMWREC::kLength);
   PurchaseCost purchases(p.data(kPurchaseHistoryFile));
   Selection sel;
   // One item, key and work record for the whole walk: their texts keep
-  // their storage from one item to the next.
-  INVREC item;
-  std::string key;
+  // their storage from one item to the next. (The read's statement holds
+  // two pointers, few enough to need no allocation.)
+  struct {
+    long n = 0;
+    INVREC item;
+    std::string key;
+    bool decoded = false;
+  } r;
+  INVREC& item = r.item;
   ItemCriteria::Keys keys;
   ITEMWREC w;
   for (long n = first; n <= last; ++n) {
-    bool decoded = false;
-    frame_.guard([&] {
-      decoded = false;
-      key.clear();
-      INVREC::decode(files_.inventory.view(n), item);
-      decoded = true;
-      stockKeyOf(files_.stockKeys, n, key);
+    r.n = n;
+    frame_.guard([this, &r] {
+      r.decoded = false;
+      r.key.clear();
+      INVREC::decode(files_.inventory.view(r.n), r.item);
+      r.decoded = true;
+      stockKeyOf(files_.stockKeys, r.n, r.key);
     });
-    if (!decoded) item = INVREC{};
+    if (!r.decoded) item = INVREC{};
     // A record never written (all NUL bytes: the unused end of a pre-sized
     // item file) is not an item.
     const bool unwritten = item.raw[0] == 0 && std::memcmp(item.raw.data(), item.raw.data() + 1,
@@ -167,7 +174,7 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
       });
     }
     if (freightOff) cost -= item.freight;
-    ItemCriteria::Candidate c{n, &item, key, cost, 0};
+    ItemCriteria::Candidate c{n, &item, r.key, cost, 0};
     float qty = 0, amt = 0;
     if (analysis && n < static_cast<long>(soldQty_.size())) {
       qty = soldQty_[static_cast<std::size_t>(n)];

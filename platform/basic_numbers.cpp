@@ -128,14 +128,14 @@ bool exactDigits(double magnitude, int significant, Decimal& d) {
 Decimal decimalOf(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
-  if (exactDigits(magnitude, significant, d)) {
-    // done: trailing zeros below
-  } else if (magnitude < kExactPowers[significant] && magnitude == std::floor(magnitude)) {
+  if (magnitude < kExactPowers[significant] && magnitude == std::floor(magnitude)) {
     // A whole number of at most `significant` digits: its digits as they are.
     const auto res =
         std::to_chars(d.digits, d.digits + kMaxDigits, static_cast<std::uint64_t>(magnitude));
     d.n = static_cast<int>(res.ptr - d.digits);
     d.exp = d.n;
+  } else if (exactDigits(magnitude, significant, d)) {
+    // (trailing zeros are dropped below)
   } else {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
@@ -335,9 +335,11 @@ std::size_t textFieldAt(std::string_view mask, std::size_t i, TextField& f) {
   }
 }
 
-void appendTrailingSign(std::string& out, const NumberField& f, bool negative) {
-  if (f.trailing == '+') out += negative ? '-' : '+';
-  if (f.trailing == '-') out += negative ? '-' : ' ';
+// The character of a trailing sign position; 0 without one.
+char trailingSign(const NumberField& f, bool negative) {
+  if (f.trailing == '+') return negative ? '-' : '+';
+  if (f.trailing == '-') return negative ? '-' : ' ';
+  return 0;
 }
 
 void appendFixed(std::string& out, const NumberField& f, double value) {
@@ -362,27 +364,33 @@ void appendFixed(std::string& out, const NumberField& f, double value) {
   const bool zero = whole == 0 && core != width;
   if (zero) ++core;
 
+  // The field's length is known: it is written in place.
+  const long fill = core > width ? 1 : width - core;  // "%" or the blanks
+  const long length = fill + core + (f.point ? 1 + places : 0) + (f.trailing ? 1 : 0);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(length));
+  char* to = out.data() + start;
   if (core > width) {
-    out += '%';
+    *to++ = '%';
   } else {
-    out.append(static_cast<std::size_t>(width - core), f.asterisks ? '*' : ' ');
+    to = std::fill_n(to, width - core, f.asterisks ? '*' : ' ');
   }
   if (f.leadingPlus) {
-    out += negative ? '-' : '+';
+    *to++ = negative ? '-' : '+';
   } else if (sign) {
-    out += '-';
+    *to++ = '-';
   }
-  if (f.dollar) out += '$';
+  if (f.dollar) *to++ = '$';
   for (long i = 0; i < whole; ++i) {
-    if (f.commas && i > 0 && (whole - i) % 3 == 0) out += ',';
-    out += digit(i);
+    if (f.commas && i > 0 && (whole - i) % 3 == 0) *to++ = ',';
+    *to++ = digit(i);
   }
-  if (zero) out += '0';
+  if (zero) *to++ = '0';
   if (f.point) {
-    out += '.';
-    for (long i = whole; i < total; ++i) out += digit(i);
+    *to++ = '.';
+    for (long i = whole; i < total; ++i) *to++ = digit(i);
   }
-  appendTrailingSign(out, f, negative);
+  if (const char t = trailingSign(f, negative)) *to = t;
 }
 
 void appendExponentForm(std::string& out, const NumberField& f, double value) {
@@ -421,7 +429,7 @@ void appendExponentForm(std::string& out, const NumberField& f, double value) {
     for (int i = lead; i < count; ++i) out += digits.at(i);
   }
   appendExponent(out, 'E', power);
-  appendTrailingSign(out, f, negative);
+  if (const char t = trailingSign(f, negative)) out += t;
 }
 
 void appendNumber(std::string& out, const NumberField& f, double value) {
