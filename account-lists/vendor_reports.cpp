@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "account-lists/supplier_reports_menu.h"
+#include "account-lists/vendor_activity.h"
+#include "account-lists/vendor_history.h"
 #include "account-lists/vendor_lists.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
@@ -23,7 +25,6 @@ constexpr int kProgramNumber = 42;
 constexpr int kPurchaseOrderProgram = 80;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 23;
-constexpr int kSortBlankCols = 73;
 constexpr int kDesignerTop = 9;
 constexpr int kAlignmentRow = 23;
 
@@ -61,10 +62,25 @@ class VendorReportsProgram : public SupplierReportsMenu {
         return printForms({SupplierForm::Rolodex});
       case kPurchaseOrders:
         return startProgram(frame_, kPurchaseOrderProgram);
+      case kHistory:
+        return history();
+      case kActivity:
+        return activity();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
     }
+  }
+
+  void history() {
+    SupplierReport report = newReport();
+    if (vendorHistory(frame_, report, *accounts_)) startUp();
+  }
+
+  void activity() {
+    SupplierReport report = newReport();
+    vendorActivity(frame_, report, *accounts_);
+    startUp();
   }
 
   void listByNumber() {
@@ -86,8 +102,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
     report.heading(kVendorListTitle);
     printList(report, order, *by, VendorListLayout(true));
     if (!report.onScreen()) {
-      s_.color(7, 0);
-      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+      clearSortChoice();
     }
     report.end();
     startUp();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account-lists/supplier_menu_screen.h"
+#include "account-lists/vendor_run_test_support.h"
 #include "frame/frame_test_support.h"
 #include "frame/message_texts.h"
 #include "frame/program.h"
@@ -20,50 +21,6 @@ namespace korvu::testing {
 namespace {
 
 namespace vm = vendor_menu;
-
-struct VendorRun {
-  VendorRun() : tp(dir.path(), DateTime{1992, 3, 5, 10, 0, 0, 0}) {}
-
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  RunOutcome run() { return runInProcess(tp.platform, context, runVendorReports); }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) tp.keys.key(k);
-  }
-  void addVendor(long n, const std::string& name, const std::string& phone = "555-1234") {
-    RecordFile f(dir.path() / kVendorFile, SUPREC::kLength);
-    SUPREC v;
-    v.name = name;
-    v.street = "1 MAIN ST";
-    v.cityStateZip = "SPRINGFIELD IL 62701";
-    v.telephone = phone;
-    v.comment1 = "NET 30 DAYS ALWAYS PAID";
-    f.write(n, v.encode());
-  }
-  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
-  std::string span(int r, int first, int last) const {
-    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-  }
-  std::uint8_t attr(int r, int c) const {
-    const Screen& s = tp.platform.screen;
-    return s.cell(s.visiblePage(), r, c).attr;
-  }
-  int highlighted() const {
-    int found = -1;
-    for (int i = 0; i < vm::kChoiceCount; ++i) {
-      if (attr(vm::choiceRow(i), vm::choiceCol(i)) == attrOf(0, 3)) found = i;
-    }
-    return found;
-  }
-};
 
 std::string message(int n) {
   std::string t(messageText(n));
@@ -193,6 +150,12 @@ TEST(VendorReports, SortPromptOnRow23) {
   EXPECT_EQ(run.span(23, 4, 75),
             "Specify Sort Routine: [1]Sort by First Word  [2]Sort by Second Word  [_]");
   EXPECT_EQ(run.span(25, 2, 51), message(3));
+  // Esc puts back the menu frame's bottom line the prompt covered.
+  VendorRun esc;
+  esc.addVendor(1, "ACME SUPPLY");
+  esc.keys({key::kDown, key::kEnter, key::kEsc});
+  ASSERT_TRUE(esc.run().inputEnded);
+  EXPECT_EQ(esc.span(23, 4, 76), std::string(73, '\xCD'));
 }
 
 // Three vendors, the second without a street line.

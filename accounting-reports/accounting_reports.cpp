@@ -4,9 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "accounting-reports/invoice_register.h"
+#include "accounting-reports/journal_reports.h"
 #include "accounting-reports/menu_screen.h"
+#include "accounting-reports/merchandise_report.h"
+#include "accounting-reports/payables_ledger.h"
 #include "accounting-reports/period_screen.h"
+#include "accounting-reports/receivables_report.h"
 #include "accounting-reports/register_report.h"
+#include "desk/desk_accessories.h"
 #include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/header.h"
@@ -18,9 +24,11 @@
 #include "frame/security.h"
 #include "frame/station_slot.h"
 #include "platform/keys.h"
+#include "platform/memory_figures.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
 #include "records/config.h"
+#include "records/numeric_text.h"
 
 namespace korvu {
 
@@ -31,7 +39,11 @@ namespace am = accounting_menu;
 constexpr int kProgramNumber = 34;
 constexpr int kTone = 2000;
 constexpr int kInvalidKey = 3;
+constexpr int kReceivables = 0;
+constexpr int kPayables = 1;
 constexpr int kCheckRegister = 3;
+constexpr int kInvoiceRegister = 8;
+constexpr int kMerchandise = 9;
 constexpr int kExit = 17;
 
 // The program each item starts (0: a report of this program).
@@ -45,7 +57,8 @@ class AccountingReportsProgram {
         p_(frame.platform),
         s_(frame.platform.screen),
         watch_(p_.clock.now()),
-        idleExit_(frame) {}
+        idleExit_(frame),
+        desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
   ~AccountingReportsProgram() { frame_.idle = {}; }
   AccountingReportsProgram(const AccountingReportsProgram&) = delete;
   AccountingReportsProgram& operator=(const AccountingReportsProgram&) = delete;
@@ -107,7 +120,13 @@ class AccountingReportsProgram {
         return help(am::helpTopic(current_), true);
       case key::kF2:
         return help(kFunctionKeyTopic, false);
+      case key::kF6:
+      case key::kF7:
+      case key::kF8:
+        desk_.offer(k);
+        return;
       default:
+        if (k == key::alt('M')) return showMemory();
         return reportMenuKey(
             frame_, k, [this] { menuBar(); }, output_.channel);
     }
@@ -120,15 +139,42 @@ class AccountingReportsProgram {
     if (reportMenuHelp(frame_, topic, text)) runItem(current_);
   }
 
+  // Alt-M: what is left of memory, on row 25.
+  void showMemory() {
+    std::string text = "SYSMEM:";
+    for (const long figure : freeMemoryFigures()) text += field::strWhole(figure) + " ";
+    // Over the whole message line, so no earlier message shows behind it.
+    if (text.size() < 50) text.resize(50, ' ');
+    s_.color(frame_.context.screenColor(), 0);
+    s_.printAt(25, 2, text);
+  }
+
   void runItem(int item) {
+    if (isJournalReport(item)) {
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
+      return;
+    }
     if (item == kExit) frame_.goBack();
     if (const int p = kStarts[static_cast<std::size_t>(item)]; p != 0) {
       startProgram(frame_, p);
       return;
     }
-    if (item != kCheckRegister) {
-      MSGLINE(frame_, kInvalidKey);
-      return;
+    const int digit = config_.printerDigitValue();
+    switch (item) {
+      case kReceivables:
+        if (printAgedReceivables(frame_, output_, digit, config_.companyName)) startOfDay();
+        return;
+      case kPayables:
+        if (printPayablesLedger(frame_, output_, digit, config_.companyName)) startOfDay();
+        return;
+      case kInvoiceRegister:
+      case kMerchandise:
+        return periodReport(item);
+      case kCheckRegister:
+        break;
+      default:
+        MSGLINE(frame_, kInvalidKey);
+        return;
     }
     // The output opens only once the period is accepted.
     const std::string text(am::kItemTexts[static_cast<std::size_t>(item)]);
@@ -148,11 +194,29 @@ class AccountingReportsProgram {
     startOfDay();
   }
 
+  // The Invoice Register and Merchandise Purchased: the period screen,
+  // then the report.
+  void periodReport(int item) {
+    const std::string text(am::kItemTexts[static_cast<std::size_t>(item)]);
+    const std::optional<PeriodChoice> choice = periodScreen(frame_, text, false, nullptr);
+    if (choice) {
+      const int digit = config_.printerDigitValue();
+      const bool ran =
+          item == kInvoiceRegister
+              ? printInvoiceRegister(frame_, output_, digit, config_.companyName, choice->period)
+              : printMerchandisePurchased(frame_, output_, digit, config_.companyName,
+                                          choice->period);
+      if (!ran) return;
+    }
+    startOfDay();
+  }
+
   Frame& frame_;
   Platform& p_;
   Screen& s_;
   DayWatch watch_;
   IdleExit idleExit_;
+  DeskAccessories desk_;  // F6, F7, F8
   HeaderDate date_;
   CNFREC config_;
   ReportOutput output_;

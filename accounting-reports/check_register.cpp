@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "accounting-reports/report_run.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 
@@ -14,11 +15,6 @@ namespace {
 constexpr const char* kAmount = "$###,###.##-";
 constexpr std::size_t kAmountCol = 53;  // 1-based
 constexpr std::size_t kDescriptionCol = 25;
-
-std::string padTo(std::string t, std::size_t column) {
-  if (t.size() < column - 1) t.resize(column - 1, ' ');
-  return t;
-}
 
 // The last seven characters of the ten-character reference field as a
 // seven-digit number.
@@ -44,7 +40,7 @@ std::vector<std::string> checkRegisterLines(const std::vector<CAREC>& lines,
   for (const CAREC& r : lines) {
     if (DATESERIAL(r.date) < period.startKey) balance += basic::val(r.amount);
   }
-  out.push_back(padTo(period.startText + "     0000000  BALANCE FORWARD", kAmountCol) +
+  out.push_back(padToColumn(period.startText + "     0000000  BALANCE FORWARD", kAmountCol) +
                 amounts(balance, balance));
 
   long checks = 0, deposits = 0, adjustments = 0;
@@ -70,8 +66,8 @@ std::vector<std::string> checkRegisterLines(const std::vector<CAREC>& lines,
       }
     }
     text += referenceNumber(r.reference);
-    text = padTo(text, kDescriptionCol) + FNUCASE(r.description.substr(0, 26));
-    out.push_back(padTo(text, kAmountCol) + amounts(amount, balance));
+    text = padToColumn(text, kDescriptionCol) + FNUCASE(r.description.substr(0, 26));
+    out.push_back(padToColumn(text, kAmountCol) + amounts(amount, balance));
   }
 
   out.emplace_back();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "inventory/date_key.h"
+#include "records/date_key.h"
 
 namespace korvu {
 namespace {

@@ -6,10 +6,10 @@
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/chart.h"
+#include "records/date_key.h"
 #include "records/two_digit_year.h"
 
 namespace korvu {
@@ -24,12 +24,17 @@ constexpr int kMissing = 8;
 constexpr int kTooHigh = 15;
 constexpr int kTooLow = 16;
 constexpr int kEndBeforeStart = 88;
+constexpr int kBadRange = 5;
 constexpr int kLabelCol = 29;
 constexpr int kPointerCol = 42;
 constexpr int kFirstCol = 43;
 constexpr int kItemCol = 33;
 constexpr int kStartRow = 17;
 constexpr int kEndRow = 19;
+constexpr int kRangeRow = 15;
+constexpr int kStart = 0;  // the fields
+constexpr int kEnd = 1;
+constexpr int kRange = 2;
 constexpr int kAccountRow = 23;
 constexpr int kFirstChecking = 11;  // chart records 11 to 20: 1100 to 1190
 constexpr int kLastChecking = 20;
@@ -55,10 +60,14 @@ std::string two(int v) {
 
 class PeriodForm {
  public:
-  PeriodForm(Frame& frame, bool checking, RecordFile* chart)
-      : frame_(frame), s_(frame.platform.screen), checking_(checking), chart_(chart) {
+  PeriodForm(Frame& frame, bool checking, RecordFile* chart, bool accountRange)
+      : frame_(frame),
+        s_(frame.platform.screen),
+        checking_(checking),
+        ranged_(accountRange),
+        chart_(chart) {
     const std::string today = frame.platform.clock.dateText();
-    fields_ = {today, today};
+    fields_ = {today, today, "1000-9000 "};
     todayYy_ = today.substr(8, 2);
   }
 
@@ -75,8 +84,9 @@ class PeriodForm {
     s_.color(7, 0);
     s_.printAt(kStartRow, kLabelCol, "Starting Date " + fields_[0]);
     s_.printAt(kEndRow, kLabelCol, "Ending   Date " + fields_[1]);
+    if (ranged_) s_.printAt(kRangeRow, kLabelCol, "Account Range " + fields_[kRange]);
     frame_.platform.sound.tone(kTone, 1);
-    enter(0);
+    enter(ranged_ ? kRange : kStart);
     for (;;) {
       s_.locate(row(), col_);
       s_.setCursorVisible(true);
@@ -92,9 +102,11 @@ class PeriodForm {
           break;
         case key::kTab:
         case key::kDown:
+          if (checkField(cur_)) enter(nextField(true));
+          break;
         case key::kShiftTab:
         case key::kUp:
-          if (checkField(cur_)) enter(1 - cur_);
+          if (checkField(cur_)) enter(nextField(false));
           break;
         case key::kPgDn:
         case key::kPgUp:
@@ -107,6 +119,7 @@ class PeriodForm {
           showAccount();
           break;
         case key::kEnter:
+          if (ranged_ && !checkField(kRange)) break;
           if (!checkField(0)) break;
           if (!checkField(1)) break;
           return choice();
@@ -121,8 +134,17 @@ class PeriodForm {
   }
 
  private:
-  int row() const { return cur_ == 0 ? kStartRow : kEndRow; }
-  int lastCol() const { return cur_ == 0 ? 51 : 49; }
+  int row() const { return cur_ == kStart ? kStartRow : cur_ == kEnd ? kEndRow : kRangeRow; }
+  // The first position past the field: typing there is refused.
+  int lastCol() const { return cur_ == kEnd ? 49 : cur_ == kStart ? 51 : 52; }
+  int width() const { return cur_ == kEnd ? 6 : 10; }
+  // The field after the current one (or before it), wrapping; the account
+  // range comes before the starting date.
+  int nextField(bool forward) const {
+    if (cur_ == kRange) return forward ? kStart : kEnd;
+    if (ranged_ && cur_ == (forward ? kEnd : kStart)) return kRange;
+    return cur_ == kStart ? kEnd : kStart;
+  }
 
   void enter(int field) {
     s_.color(7, 0);
@@ -145,19 +167,29 @@ class PeriodForm {
     col_ = kFirstCol;
   }
 
-  // The separators written for the clerk: "-" at 45 and 48.
+  // The separators written for the clerk: "-" at 45 and 48 in a date,
+  // at 47 in the account range.
   void skipFixed() {
+    if (cur_ == kRange) {
+      while (col_ == 47) put(col_++, '-');
+      return;
+    }
     while (col_ == 45 || col_ == 48) put(col_++, '-');
   }
 
   void type(char d) {
     if (!typed_) {
-      blank(cur_ == 0 ? 10 : 6);
+      blank(width());
       typed_ = true;
     }
     skipFixed();
     if (col_ >= lastCol()) {
       MSGLINE(frame_, kEndOfField);
+      return;
+    }
+    // An account starts with a digit 1 to 9.
+    if (cur_ == kRange && d == '0' && (col_ == 43 || col_ == 48)) {
+      MSGLINE(frame_, kTooLow);
       return;
     }
     put(col_++, d);
@@ -174,6 +206,7 @@ class PeriodForm {
   }
 
   bool checkField(int field) {
+    if (field == kRange) return checkRange();
     const int was = cur_;
     cur_ = field;
     std::string& t = fields_[static_cast<std::size_t>(field)];
@@ -181,7 +214,7 @@ class PeriodForm {
     const int msg = periodDateMessage(t);
     if (msg != 0) {
       MSGLINE(frame_, msg);
-      if (msg != kMissing) blank(field == 0 ? 10 : 6);
+      if (msg != kMissing) blank(field == kStart ? 10 : 6);
       cur_ = was;
       enter(field);
       return false;
@@ -197,6 +230,19 @@ class PeriodForm {
       return false;
     }
     cur_ = was;
+    return true;
+  }
+
+  bool checkRange() {
+    const int was = cur_;
+    if (!accountRangeOf(fields_[kRange])) {
+      cur_ = kRange;
+      MSGLINE(frame_, kBadRange);
+      blank(10);
+      cur_ = was;
+      enter(kRange);
+      return false;
+    }
     return true;
   }
 
@@ -217,14 +263,20 @@ class PeriodForm {
     PeriodChoice c;
     c.period = {fields_[0], fields_[1], DATESERIAL(fields_[0]), DATESERIAL(fields_[1])};
     if (checking_) c.account = accountNumber();
+    if (ranged_) {
+      c.range = *accountRangeOf(fields_[kRange]);
+      if (c.range.from < 1000) c.range.from = 1000;
+      if (c.range.to < 1000) c.range.to = 9000;
+    }
     return c;
   }
 
   Frame& frame_;
   Screen& s_;
   bool checking_;
+  bool ranged_;
   RecordFile* chart_;
-  std::array<std::string, 2> fields_;
+  std::array<std::string, 3> fields_;
   std::string todayYy_;
   int cur_ = 0;
   int col_ = kFirstCol;
@@ -254,9 +306,21 @@ std::string fullPeriodDate(const std::string& text) {
          two(static_cast<int>(basic::val(text.substr(3, 2)))) + "-" + std::to_string(yearOf(text));
 }
 
+std::optional<LedgerRange> accountRangeOf(const std::string& text) {
+  const std::string t = text + std::string(10 - std::min<std::size_t>(10, text.size()), ' ');
+  LedgerRange r;
+  r.from = basic::recordNumberOf(basic::val(t.substr(0, 3))) * 10;
+  r.to = basic::recordNumberOf(basic::val(t.substr(5, 3))) * 10;
+  const char subFrom = t[3] == ' ' ? '0' : t[3];
+  const char subTo = t[8] == ' ' ? '0' : t[8];
+  if (r.from > 9000 || r.to > 9000 || r.to < r.from || subFrom != subTo) return std::nullopt;
+  r.sub = subFrom - '0';
+  return r;
+}
+
 std::optional<PeriodChoice> periodScreen(Frame& frame, const std::string& itemText, bool checking,
-                                         RecordFile* chart) {
-  PeriodForm form(frame, checking, chart);
+                                         RecordFile* chart, bool accountRange) {
+  PeriodForm form(frame, checking, chart, accountRange);
   return form.run(itemText);
 }
 

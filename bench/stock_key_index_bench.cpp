@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "inventory/stock_key_index.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
+#include "stock-keys/stock_key_index.h"
 #include "stock_keys.h"
 
 #ifdef KORVU_BENCH_SQLITE

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "inventory/stock_key_index.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
 #include "platform/sys_calls.h"
+#include "stock-keys/stock_key_index.h"
 #include "stock_keys.h"
 
 #ifdef KORVU_BENCH_SQLITE

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <tuple>
 
-#include "billing/duplicate_invoices.h"
+#include "duplicate-invoices/duplicate_invoices.h"
 #include "billing/run_lock.h"
 #include "billing/statement_page.h"
 #include "frame/frame.h"

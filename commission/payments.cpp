@@ -5,8 +5,8 @@
 
 #include "commission/month_index.h"
 #include "frame/frame.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 #include "records/employee.h"
 #include "records/journal.h"
 #include "records/receipt.h"

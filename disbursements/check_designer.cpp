@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "account-select/menu_list.h"
+#include "cash-journal/journal_screen.h"
 #include "disbursements/check_layout.h"
 #include "disbursements/designer_menu.h"
 #include "disbursements/flag_file.h"
@@ -19,7 +20,6 @@
 #include "platform/box_chars.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
-#include "receipts/deposit_screen.h"
 
 namespace korvu {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "receipts/deposit_posting.h"
+#include "cash-journal/posting_files.h"
 
 namespace korvu {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "cash-journal/journal_screen.h"
 #include "frame/frame.h"
 #include "platform/keys.h"
 #include "platform/output_channel.h"
-#include "receipts/deposit_screen.h"
 
 namespace korvu {
 

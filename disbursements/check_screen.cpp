@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "cash-journal/journal_screen.h"
 #include "frame/box_drawing.h"
 #include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
-#include "receipts/deposit_screen.h"
 
 namespace korvu::check_screen {
 

@@ -4,15 +4,15 @@
 
 #include "account-select/menu_frame.h"
 #include "account-select/menu_list.h"
+#include "cash-journal/journal_screen.h"
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "receipts/deposit_screen.h"
+#include "records/date_key.h"
 #include "records/payables.h"
 #include "records/supplier.h"
 

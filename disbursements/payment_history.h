@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "receipts/deposit_posting.h"
+#include "cash-journal/posting_files.h"
 #include "records/payables.h"
 
 namespace korvu {

@@ -1,10 +1,10 @@
 #include "disbursements/test_page.h"
 
+#include "cash-journal/journal_screen.h"
 #include "disbursements/check_print.h"
 #include "disbursements/check_printer.h"
 #include "disbursements/layout_items.h"
 #include "frame/frame.h"
-#include "receipts/deposit_screen.h"
 
 namespace korvu {
 

@@ -2,8 +2,9 @@
 # Accounting Reports from the start menu on a fresh data directory with a
 # register of checking account 1100: the checking account register of the
 # year to date goes to the printer file with its balance forward, lines and
-# totals; a menu item still to come shows message 3; Esc goes back to the
-# start menu.
+# totals; a key the menu does not use shows message 3; the general ledger
+# of a one-entry journal with its summary, and the posting audit of it;
+# Esc goes back to the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -21,15 +22,32 @@ row 12-31-2025 '' 'DEPOSIT' 500 2 5 ''
 row 01-05-2026 'CK 101' 'Rent' -50 3 4 ''
 row 01-06-2026 '' 'DEPOSIT' 120.25 4 5 ''
 
+# Journal lines of 29 bytes from record 2: date, account, reference, amount.
+gla="$data/store/KORVUGLA.DTA"
+printf '%29s' '' >>"$gla"
+line() { printf '%-10s%-4s%-5s%-10s' "$@" >>"$gla"; }
+line 01-05-2026 XXX6 '' 1
+line 01-05-2026 1000 '' ' 25'
+line 01-05-2026 4010 '' '-25'
+line 01-05-2026 XXXX '' 0
+# Waits until the printer file holds `1` and ends with the report's end.
+printed() {
+  for _ in $(seq 50); do
+    grep -q "$1" "$data/store/LPT1.PRN" 2>/dev/null &&
+      tail -c 40 "$data/store/LPT1.PRN" | grep -q "End Report -------" && return
+    sleep 0.1
+  done
+}
+
 e2e_start "$bin" "$data/store" XJ
 e2e_wait "Program number:"
 e2e_keys 3 4 Enter
 e2e_wait "Accounting Reports"
 e2e_wait "Exit/Leave Menu"
 
-# Aged receivables is not here yet: message 3.
-e2e_keys Enter
-e2e_wait "Accounting Reports"
+# A key the menu does not use: message 3.
+e2e_keys x
+e2e_wait "Invalid Operator Response"
 
 e2e_keys Down Down Down Enter
 e2e_wait "Starting Date"
@@ -47,6 +65,27 @@ grep -q "^01-05-2026  CK 0000101  RENT" "$prn"
 grep -q "^01-06-2026     0000000  DEPOSIT" "$prn"
 grep -q "   1 Checks Totaling  <->" "$prn"
 grep -q "   1 Deposits Totaling" "$prn"
+e2e_wait "Exit/Leave Menu"
+
+# General Ledger (Down three times from the register): the whole range.
+e2e_keys Down Down Down Enter
+e2e_wait "Account Range"
+e2e_keys Tab 0 1 0 1 2 6 Tab Enter
+printed "General Ledger Summary"
+prn="$data/store/LPT1.PRN"
+grep -q "^     01-05-2026  J/E # 0000000001 G/J  " "$prn"
+grep -q "^4010 SALES / DISCOUNT                 0.00             25.00-            25.00-" "$prn"
+test -f "$data/store/KORVUGLA.000"
+e2e_wait "Exit/Leave Menu"
+
+# Posting / Audit (Right from the ledger), all transactions.
+e2e_keys Right Enter
+e2e_wait "Starting Date"
+e2e_keys 0 1 0 1 2 6 Tab Enter
+e2e_wait "Transaction Selection Menu"
+e2e_keys 0
+printed "GRAND TOTALS"
+grep -q "GRAND TOTALS         25.00         25.00" "$prn"
 e2e_wait "Exit/Leave Menu"
 
 e2e_keys Escape

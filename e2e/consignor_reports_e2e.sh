@@ -3,7 +3,7 @@
 # three consignors: the printer panel turns the output to the screen, the
 # consignor list by account number shows them, the alphabetical list by
 # second word shows them last name first, the commission report takes its
-# entry, and Esc goes back to the start menu.
+# entry, a consignor's history shows, and Esc goes back to the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -64,6 +64,19 @@ e2e_keys 0 2 2 9 Tab 1 Enter
 e2e_wait "CONSIGNOR COMMISSIONS"
 e2e_wait "FROM 02-01-1992 THRU 02-29-1992"
 e2e_wait "Consignor #   1  MARY JONES"
+e2e_wait "TOTALS"
+e2e_wait "SYSXXX:Press any key to continue"
+e2e_keys x
+e2e_wait "Exit  /  Leave  Report Menu"
+
+# The history of consignor 2 (no items yet) without the profit column.
+e2e_keys Right Enter
+e2e_wait "Enter Consignor No."
+e2e_keys 2 Enter
+e2e_wait "Show Profit?"
+e2e_keys n
+e2e_wait "CONSIGNOR HISTORY"
+e2e_wait "Consignor  #2    ALBERT BROWN"
 e2e_wait "TOTALS"
 e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x

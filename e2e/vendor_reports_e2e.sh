@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Vendor Reports from the start menu on a fresh data directory with two
 # vendors: the printer panel turns the output to the screen, the vendor
-# list by account number shows both, and Esc goes back to the start menu.
+# list by account number shows both, the second one's complete history,
+# and Esc goes back to the start menu.
 set -euo pipefail
 bin="$1"
 source "$(dirname "$0")/lib.sh"
@@ -36,6 +37,14 @@ e2e_wait "Vendor Listing"
 e2e_wait "   1  ACME SUPPLY COMPANY        1 MAIN ST"
 e2e_wait "   2  BOLT AND NUT WORKS         22 RIVER RD"
 e2e_wait "DAYTON OH 45402"
+e2e_wait "SYSXXX:Press any key to continue"
+e2e_keys x
+e2e_wait "Exit  /   Leave  This Menu"
+
+e2e_keys Right Enter
+e2e_wait "Enter  Vendor Number"
+e2e_keys 2 Enter
+e2e_wait "Business  Name:BOLT AND NUT WORKS"
 e2e_wait "SYSXXX:Press any key to continue"
 e2e_keys x
 e2e_wait "Exit  /   Leave  This Menu"

@@ -58,24 +58,6 @@ std::string_view leftTrimmed(std::string_view t) {
 
 }  // namespace
 
-std::string FNSOLDKEY(std::string_view dateText) {
-  if (FNLTRIM(dateText).empty() || dateText.size() < 10) return "";
-  const int year = static_cast<int>(valOf(dateText.substr(6, 4)));
-  if (year < 1985) return "";
-  std::string y = " " + std::to_string(year - 1985);
-  y = y.substr(y.size() - 2);
-  return y + std::string(dateText.substr(0, 2)) + std::string(dateText.substr(3, 2));
-}
-
-std::string orderedNumber(double value) {
-  constexpr double kLimit = 1e18;
-  const double v = std::clamp(std::round(value), -kLimit, kLimit);
-  const auto u = static_cast<unsigned long long>(static_cast<long long>(v) + 1000000000000000000LL);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%019llu", u);
-  return buf;
-}
-
 ItemCriteria::ItemCriteria(const CriteriaInput& input) : c_(input) {
   dFrom_ = FNSOLDKEY(c_.from[5]);
   dThru_ = FNSOLDKEY(c_.thru[5]);

@@ -11,16 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "match-sort/order_keys.h"
 #include "records/inventory_item.h"
 
 namespace korvu {
 
 inline constexpr int kCriteria = 16;
-
-// FNSOLDKEY: a date text mm-dd-yyyy as a 6-character key that orders dates
-// by text comparison (years from 1985); "" when the text is blank or its
-// year is before 1985.
-std::string FNSOLDKEY(std::string_view dateText);
 
 // What the item specification screen gives (texts as read from its cells).
 struct CriteriaInput {
@@ -90,9 +86,5 @@ class ItemCriteria {
   int kFrom_ = 0, kThru_ = 0;
   double nFrom_ = 1, nThru_ = 32000;
 };
-
-// The text of a number that sorts in numeric order: 19 digits of the value
-// offset by 10^18 (values are held to +-10^18).
-std::string orderedNumber(double value);
 
 }  // namespace korvu

@@ -6,6 +6,7 @@
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
+#include "frame/typing_cell.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 #include "platform/keys.h"
@@ -125,7 +126,7 @@ void SpecScreen::enter(ItemReportKind kind) {
   statMask_ = 15;
   typeMask_ = 15;
   supMask_ = 3;
-  cursorShown_ = false;
+  cell_.forget();
   paint();
 }
 
@@ -173,27 +174,11 @@ void SpecScreen::showPrompt() {
 }
 
 void SpecScreen::showCursor() {
-  Screen& s = frame_.platform.screen;
-  const std::uint8_t ch = s.charAt(row_, col_);
-  if (ch == '[' || ch == ']') return;
-  cursorChar_ = ch;
-  cursorShown_ = true;
-  if (ch == ' ') {
-    s.color(23, 0);
-    s.printAt(row_, col_, "_");
-  } else {
-    s.color(15, 0);
-    s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
-  }
-  s.color(7, 0);
+  cell_.show(frame_.platform.screen, row_, col_);
 }
 
 void SpecScreen::hideCursor() {
-  if (!cursorShown_) return;
-  Screen& s = frame_.platform.screen;
-  s.color(7, 0);
-  s.printAt(row_, col_, std::string(1, static_cast<char>(cursorChar_)));
-  cursorShown_ = false;
+  cell_.hide(frame_.platform.screen);
 }
 
 std::string SpecScreen::field(int row, int base, int w) const {
@@ -201,11 +186,7 @@ std::string SpecScreen::field(int row, int base, int w) const {
 }
 
 void SpecScreen::putField(int row, int base, int w, std::string_view text) {
-  Screen& s = frame_.platform.screen;
-  s.color(7, 0);
-  std::string t(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(w))));
-  t.resize(static_cast<std::size_t>(w), ' ');
-  s.printAt(row, base + 2, t);
+  putFieldText(frame_.platform.screen, row, base + 2, w, text);
 }
 
 void SpecScreen::message(int n) {

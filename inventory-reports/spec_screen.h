@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/typing_cell.h"
 #include "inventory-reports/item_criteria.h"
 
 namespace korvu {
@@ -104,8 +105,7 @@ class SpecScreen {
   int statMask_ = 15;
   int typeMask_ = 15;
   int supMask_ = 3;
-  bool cursorShown_ = false;
-  std::uint8_t cursorChar_ = ' ';
+  TypingCell cell_;
   bool done_ = false;
   Action action_ = Action::Leave;
 };

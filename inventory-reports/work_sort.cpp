@@ -1,48 +1,20 @@
 #include "inventory-reports/work_sort.h"
 
-#include <algorithm>
 #include <numeric>
 
-namespace korvu {
+#include "match-sort/match_sort.h"
 
-namespace {
-constexpr long kPollEvery = 4096;  // merge steps between two polls
-}
+namespace korvu {
 
 std::optional<std::vector<long>> sortMatches(const std::vector<std::string>& keys,
                                              int primaryCriterion,
                                              const std::function<bool(int level)>& poll) {
-  const long n = static_cast<long>(keys.size());
-  std::vector<long> idx(static_cast<std::size_t>(n));
-  std::iota(idx.begin(), idx.end(), 1L);
-  if (n < 2 || primaryCriterion == 0 || primaryCriterion == 13) return idx;
-  std::vector<long> tmp(idx.size());
-  auto key = [&](long record) -> const std::string& {
-    return keys[static_cast<std::size_t>(record - 1)];
-  };
-  long steps = 0;
-  int level = 0;
-  for (long width = 1; width < n; width *= 2) {
-    ++level;
-    if (poll && !poll(level)) return std::nullopt;
-    for (long start = 0; start < n; start += 2 * width) {
-      const long mid = std::min(start + width, n);
-      const long end = std::min(start + 2 * width, n);
-      long a = start, b = mid, o = start;
-      while (o < end) {
-        // Equal keys: the left run's record first.
-        if (a < mid && (b >= end || !(key(idx[static_cast<std::size_t>(b)]) <
-                                      key(idx[static_cast<std::size_t>(a)])))) {
-          tmp[static_cast<std::size_t>(o++)] = idx[static_cast<std::size_t>(a++)];
-        } else {
-          tmp[static_cast<std::size_t>(o++)] = idx[static_cast<std::size_t>(b++)];
-        }
-        if (++steps % kPollEvery == 0 && poll && !poll(level)) return std::nullopt;
-      }
-    }
-    idx.swap(tmp);
+  if (primaryCriterion == 0 || primaryCriterion == 13) {
+    std::vector<long> idx(keys.size());
+    std::iota(idx.begin(), idx.end(), 1L);
+    return idx;
   }
-  return idx;
+  return sortMatches(keys, poll);
 }
 
 }  // namespace korvu

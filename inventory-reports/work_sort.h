@@ -1,8 +1,8 @@
-// The order of the matches of an item report: a stable bottom-up merge
-// sort over the record numbers of the item work file, by the order keys
-// the selection made (numbers encoded so that text order is numeric
-// order). Every match takes part, however many there are; equal keys keep
-// the order of their item numbers (the work file's order).
+// The order of the matches of an item report: the shared merge sort
+// (match-sort/) over the record numbers of the item work file, by the
+// order keys the selection made (numbers encoded so that text order is
+// numeric order), unless the first sort criterion is none or the item
+// number, which keep the work file's order.
 #pragma once
 
 #include <functional>

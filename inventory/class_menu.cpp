@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
+#include "boxes/list_box.h"
 #include "frame/clock_line.h"
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
-#include "inventory/item_class_file.h"
-#include "boxes/list_box.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
+#include "records/item_class_file.h"
 
 namespace korvu {
 

@@ -8,8 +8,8 @@
 #include "frame/frame.h"
 #include "frame/frame_test_support.h"
 #include "frame/program_traits.h"
-#include "inventory/item_class_file.h"
 #include "platform/keys.h"
+#include "records/item_class_file.h"
 #include "testing/data_dir.h"
 #include "testing/test_platform.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "frame/frame.h"
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 
 namespace korvu {
 

@@ -9,11 +9,11 @@
 #include "frame/message_file.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/date_key.h"
 #include "inventory/history_list.h"
 #include "inventory/history_window_layout.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
+#include "records/date_key.h"
 #include "records/field_codec.h"
 #include "records/inventory_item.h"
 #include "records/purchase_order.h"
@@ -212,13 +212,15 @@ HistoryWindowResult Window::run() {
 /******************************** Files ************************************/
 
 void Window::open() {
-  list_.emplace(frame_, item_);
   const auto vendorPath = frame_.platform.data(kVendorFile);
   const auto orderPath = frame_.platform.data(kPurchaseOrderFile);
   frame_.guard([&] { vendors_.emplace(vendorPath, SUPREC::kLength); });
   frame_.guard([&] { orders_.emplace(orderPath, POFREC::kLength); });
   {
+    // Opened under the lock: a file removed while empty is never the one
+    // this window writes its first entry into.
     MessageLock lock(frame_, mesrec::kUpdateLock);
+    list_.emplace(frame_, item_);
     pointer_ = readPointer();
     long head = list_->head(pointer_);
     if (head == 0) head = blankEntry();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "inventory/date_key.h"
 #include "platform/basic_numbers.h"
+#include "records/date_key.h"
 #include "records/field_codec.h"
 
 namespace korvu::history_layout {

@@ -6,10 +6,10 @@
 #include "frame/clock12.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
-#include "inventory/item_class_file.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/clerk.h"
+#include "records/item_class_file.h"
 #include "records/stock_key.h"
 #include "records/supplier.h"
 

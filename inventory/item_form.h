@@ -22,10 +22,10 @@
 #include "inventory/item_form_hooks.h"
 #include "inventory/item_form_layout.h"
 #include "inventory/item_pricing.h"
-#include "inventory/stock_key_index.h"
 #include "platform/record_file.h"
 #include "records/config.h"
 #include "records/inventory_item.h"
+#include "stock-keys/stock_key_index.h"
 
 namespace korvu {
 

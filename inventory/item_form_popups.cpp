@@ -4,10 +4,10 @@
 #include "frame/help_notes.h"
 #include "frame/text_functions.h"
 #include "inventory/class_menu.h"
-#include "inventory/item_class_file.h"
 #include "inventory/item_form.h"
 #include "inventory/whole_screen_save.h"
 #include "platform/basic_numbers.h"
+#include "records/item_class_file.h"
 
 namespace korvu {
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "frame/message_texts.h"
-#include "inventory/item_class_file.h"
 #include "inventory/item_form_test_support.h"
 #include "platform/keys.h"
+#include "records/item_class_file.h"
 
 namespace korvu {
 namespace {

@@ -1,9 +1,9 @@
 #include "inventory/item_selection.h"
 
-#include "inventory/stock_key_index.h"
 #include "platform/basic_numbers.h"
 #include "platform/record_file.h"
 #include "records/stock_key.h"
+#include "stock-keys/stock_key_index.h"
 
 namespace korvu {
 

@@ -104,9 +104,7 @@ std::string receiptDate(const RCPTREC& r, long n) {
 }
 
 std::string receiptTime(const RCPTREC& r) {
-  const std::string t = basic::strSingle(static_cast<float>(r.time + 10000));
-  const std::string hhmm = t.substr(t.size() - 4);
-  return hhmm.substr(0, 2) + ":" + hhmm.substr(2);
+  return receiptTimeText(r.time);
 }
 
 std::string numberText(long v) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/consignment_form.h"
+#include "consignment-forms/consignment_form.h"
 #include "records/config.h"
 #include "records/inventory_item.h"
 #include "records/supplier.h"

@@ -104,7 +104,7 @@ class FormPrint {
   }
 
   // The test printed until the operator takes it: true on Enter, false on
-  // Esc (the channel closed).
+  // Esc (the channel closed). Either way the prompt is blanked.
   bool alignment() {
     Platform& p = frame_.platform;
     for (;;) {
@@ -116,11 +116,11 @@ class FormPrint {
       p.sound.tone(kTone, 1);
       int k = key::kIns;
       while (k == key::kIns) k = p.keyboard.wait(frame_.idle);
+      clearPrompt();
       if (k == key::kEsc) {
         frame_.guard([&] { output_.close(); });
         return false;
       }
-      clearPrompt();
       if (k == key::kEnter) return true;
       MSGLINE(frame_, kWaitMessage);
     }

@@ -45,7 +45,8 @@ struct SupplierPrintJob {
 
 // Prints the job's accounts of `accounts` on `output` (channel 5, opened by
 // the program's output opening). False when Esc at the alignment prompt
-// gave up: nothing more is printed and the channel is closed. True when
+// gave up: nothing more is printed, the prompt is blanked and the channel
+// is closed. True when
 // the accounts were printed; the channel stays open for the report end.
 bool printSupplierForms(Frame& frame, RecordFile& accounts, ReportChannel& output,
                         const SupplierPrintJob& job);

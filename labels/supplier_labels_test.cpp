@@ -186,6 +186,7 @@ TEST(SupplierLabels, AnotherKeyPrintsTheTestAgainAndEscGivesUp) {
   EXPECT_FALSE(run.printed);
   EXPECT_FALSE(run.output.channel.isOpen());
   EXPECT_EQ(run.paper(), testCards() + testCards());
+  EXPECT_EQ(run.row(23).substr(3, 72), std::string(72, ' '));
 }
 
 TEST(SupplierLabels, RolodexCardsOfEveryAccountWhenTheEndIsOpen) {
@@ -206,6 +207,29 @@ TEST(SupplierLabels, RolodexCardsOfEveryAccountWhenTheEndIsOpen) {
     for (int i = 0; i < 10; ++i) expected += " \r\n";
   }
   EXPECT_EQ(lineDiff(expected, run.paper()), "");
+}
+
+TEST(SupplierLabels, TheRangeIsKeptToTheAccountsOnFile) {
+  struct Case {
+    long first, last;
+    std::size_t labels;
+  };
+  const Case cases[] = {{3, 99, 1}, {0, 2, 2}, {4, 9, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+    PrintRun run;
+    SupplierPrintJob job;
+    job.lines = {7, 8, 8, 8, 8, 8};
+    job.first = c.first;
+    job.last = c.last;
+    run.run(job, {key::kEnter});
+    ASSERT_TRUE(run.printed);
+    const std::string labels = run.paper().substr(testLabels().size());
+    EXPECT_EQ(labels.size(), c.labels * std::string("00001\r\n\r\n\r\n\r\n\r\n\r\n").size());
+    if (c.labels > 0) {
+      EXPECT_EQ(labels.substr(0, 5), c.first == 3 ? "00003" : "00001");
+    }
+  }
 }
 
 TEST(SupplierLabels, OnTheScreenNoAlignmentTest) {

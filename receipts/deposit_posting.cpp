@@ -20,12 +20,6 @@ namespace {
 constexpr long kCashAccount = 1000;
 constexpr std::size_t kAmountWidth = 10;
 
-std::string joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& n : names) out += (out.empty() ? "" : " ") + n;
-  return out;
-}
-
 // The posting day from "mm-dd-yyyy".
 struct Day {
   int year;
@@ -210,10 +204,6 @@ class Posting {
 };
 
 }  // namespace
-
-PostingStopped::PostingStopped(const RunError& cause, std::vector<std::string> notWritten)
-    : RunError(cause.code(), std::string(cause.what()) + "; not written: " + joined(notWritten)),
-      notWritten_(std::move(notWritten)) {}
 
 long postDepositBatch(PostingFiles& files, std::string_view today,
                       std::span<const DepositLine> lines) {

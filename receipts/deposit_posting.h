@@ -20,14 +20,12 @@
 // PostingStopped, which names every file not yet written.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/record_file.h"
-#include "platform/run_error.h"
+#include "cash-journal/posting_files.h"
 
 namespace korvu {
 
@@ -38,28 +36,6 @@ struct DepositLine {
   std::string destinationText;  // the account, two blanks, its 20-character name
   std::string checkNumber;      // under a checking source account
   std::string amountText;       // the amount as kept when it was accepted
-};
-
-// Opens a data file of the current directory by name, shared.
-using OpenDataFile = std::function<RecordFile(const std::string& name, std::size_t length)>;
-
-struct PostingFiles {
-  RecordFile& journal;   // "KORVUGLA.DTA"
-  RecordFile& messages;  // "KORVUMES.DTA": lock 100
-  RecordFile& recap;     // "KORVUROA.DTA"
-  bool network = true;
-  OpenDataFile open;  // the month totals, registers and cash register file
-};
-
-// A posting stopped part way: the error that stopped it, with the files
-// it had not yet written (in the order it would have written them).
-class PostingStopped : public RunError {
- public:
-  PostingStopped(const RunError& cause, std::vector<std::string> notWritten);
-  const std::vector<std::string>& notWritten() const { return notWritten_; }
-
- private:
-  std::vector<std::string> notWritten_;
 };
 
 // Posts the lines with a source account, dated `today` (mm-dd-yyyy).

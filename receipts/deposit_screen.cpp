@@ -33,17 +33,6 @@ constexpr int kTotalLabelCol = 53;
 
 }  // namespace
 
-void putText(Screen& s, int row, int col, std::string_view text) {
-  s.locate(row, col);
-  const auto room = static_cast<std::size_t>(std::max(0, Screen::kCols - col + 1));
-  s.print(text.substr(0, room));
-}
-
-void blankCells(Screen& s, int row, int col, int n) {
-  s.color(7, 0);
-  putText(s, row, col, std::string(static_cast<std::size_t>(n), ' '));
-}
-
 void paintDepositScreen(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
   s.color(7, 0);
@@ -91,11 +80,6 @@ void drawTotals(Screen& s, int count, double total) {
   s.color(15, 0);
   putText(s, ds::kTotalsRow, ds::kCountCol, std::to_string(count) + " ");
   drawAmount(s, ds::kTotalsRow, ds::kTotalCol, total);
-}
-
-void drawMessage(Screen& s, std::string_view text) {
-  s.color(15, 0);
-  putText(s, ds::kMessageRow, ds::kMessageCol, text);
 }
 
 }  // namespace korvu

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "cash-journal/journal_screen.h"
 #include "frame/context.h"
 #include "frame/header.h"
 #include "platform/screen.h"
@@ -56,8 +57,8 @@ inline constexpr int kAccountBlank = 27;  // cells blanked by a new account
 inline constexpr int kTotalsRow = 23;
 inline constexpr int kCountCol = 30;
 inline constexpr int kTotalCol = 67;
-inline constexpr int kMessageRow = 25;
-inline constexpr int kMessageCol = 2;
+inline constexpr int kMessageRow = journal_screen::kMessageRow;
+inline constexpr int kMessageCol = journal_screen::kMessageCol;
 inline constexpr int kStoppedRow = 24;  // a posting stopped part way
 
 inline constexpr const char* kAmountMask = "$##,###.##";
@@ -71,10 +72,6 @@ constexpr int lineRow(int line) {
 // Rows 1 to 25 as the program starts. The caller runs the clock.
 void paintDepositScreen(Screen& s, const Context& c, const HeaderDate& date);
 
-// `text` at (row, col) in the current colour, never past column 80.
-void putText(Screen& s, int row, int col, std::string_view text);
-// `n` cells blanked from (row, col), in 7 on 0.
-void blankCells(Screen& s, int row, int col, int n);
 // An accepted account: the number with "#####" at `col`, its name at
 // `nameCol`, in 7 on 0.
 void drawAccount(Screen& s, int row, int col, int nameCol, long account, std::string_view name);
@@ -84,7 +81,5 @@ void drawCheckLabel(Screen& s, const Context& c, int row);
 void drawAmount(Screen& s, int row, int col, double amount);
 // The count at row 23, column 30, and the total at column 67.
 void drawTotals(Screen& s, int count, double total);
-// `text` on the message line (row 25, column 2) in 15 on 0.
-void drawMessage(Screen& s, std::string_view text);
 
 }  // namespace korvu

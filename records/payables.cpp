@@ -141,4 +141,12 @@ long postPayablesItem(RecordFile& file, RecordFile& messages, bool network, cons
   return n;
 }
 
+void writeScanStart(RecordFile& file, RecordFile& messages, bool network, long start) {
+  RecordLock lock(messages, mesrec::kUpdateLock, network);
+  if (file.count() == 0) return;
+  APFHEAD head = APFHEAD::decode(file.read(1));
+  head.scanStart = field::strWhole(start);
+  file.write(1, head.encode());
+}
+
 }  // namespace korvu

@@ -119,4 +119,11 @@ struct VEAREC {
 // an error part way cuts the item off again. Returns the item's record.
 long postPayablesItem(RecordFile& file, RecordFile& messages, bool network, const APFREC& item);
 
+// Rewrites the header's first record to scan (offset 40) as STR$(start):
+// record 1 read afresh and written back with only that field changed,
+// both under lock 100 of the message file (on a network), so a total or
+// count another station moved meanwhile stays as it wrote it. A file
+// without a header yet is left as it is.
+void writeScanStart(RecordFile& file, RecordFile& messages, bool network, long start);
+
 }  // namespace korvu

@@ -156,6 +156,12 @@ std::string receiptNumberText(long receipt) {
   return t.substr(t.size() - 5);
 }
 
+std::string receiptTimeText(std::int16_t time) {
+  const std::string t = basic::strSingle(static_cast<float>(time + 10000));
+  const std::string hhmm = t.substr(t.size() - 4);
+  return hhmm.substr(0, 2) + ":" + hhmm.substr(2);
+}
+
 float yymmdd(int year, int month, int day) {
   return static_cast<float>((year % 100) * 10000 + month * 100 + day);
 }

@@ -134,6 +134,9 @@ struct RCPTREC {
 std::string receiptNumberText(long receipt);
 // A date as the YYMMDD number of element 32 (the year's last two digits).
 float yymmdd(int year, int month, int day);
+// Element 33 as printed, hh:mm: the last four characters of STR$(time +
+// 10000).
+std::string receiptTimeText(std::int16_t time);
 
 inline constexpr char kColumnSeparator = static_cast<char>(186);
 inline constexpr long kMiscellaneousItem = 99999;

@@ -5,7 +5,6 @@
 #include "frame/message_file.h"
 #include "frame/message_texts.h"
 #include "frame/operators.h"
-#include "inventory/fresh_stock_keys.h"
 #include "platform/identity.h"
 #include "platform/new_file.h"
 #include "records/account_files.h"
@@ -19,6 +18,7 @@
 #include "records/payables.h"
 #include "records/purchase_history.h"
 #include "records/sale_rule.h"
+#include "stock-keys/fresh_stock_keys.h"
 
 namespace korvu {
 

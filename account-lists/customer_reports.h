@@ -1,0 +1,13 @@
+// Customer Reports (KORVU037): customers selected by the specification
+// screen, sorted, and printed as a brief or detailed listing, a purchase
+// history, rolodex cards or mailing labels.
+#pragma once
+
+#include "frame/context.h"
+#include "platform/platform.h"
+
+namespace korvu {
+
+void runCustomerReports(Platform& platform, Context& context);
+
+}  // namespace korvu

@@ -1,0 +1,472 @@
+#include "account-lists/customer_spec_screen.h"
+
+#include <array>
+
+#include "frame/box_drawing.h"
+#include "frame/clock12.h"
+#include "frame/day_watch.h"
+#include "frame/frame.h"
+#include "frame/header.h"
+#include "frame/help_notes.h"
+#include "frame/message_line.h"
+#include "frame/printer_panel.h"
+#include "frame/text_functions.h"
+#include "frame/title.h"
+#include "frame/typing_cell.h"
+#include "platform/basic_numbers.h"
+#include "platform/box_chars.h"
+#include "platform/keys.h"
+#include "records/two_digit_year.h"
+
+namespace korvu {
+
+namespace cs = customer_spec;
+namespace cq = customer_query;
+
+namespace {
+
+constexpr int kTone = 2000;
+constexpr int kMsgLeftEnd = 1;
+constexpr int kMsgFull = 2;
+constexpr int kMsgKey = 3;
+constexpr int kMsgChar = 4;
+constexpr int kMsgRange = 5;
+constexpr int kSortFirst = cs::kSortBase + 2;  // 70
+constexpr int kLastThruRow = 20;
+constexpr int kLastSortRow = 19;
+constexpr int kKindRow = 6;
+constexpr int kKindCol = 6;
+constexpr const char* kModuleText = "Module 37";
+constexpr const char* kLowAmount = "-99,999.99";
+constexpr const char* kHighAmount = "999,999.99";
+constexpr const char* kAmountMask = "###,###.##";
+
+const std::array<cs::Line, 16> kLines = {{
+    {"Name ( First Word ) .. ", 14, true, true, cq::kFirstWord},
+    {"Name ( Last  Word ) .. ", 14, true, true, cq::kLastWord},
+    {"City ................. ", 14, true, true, cq::kCity},
+    {"State ................ ", 14, true, true, cq::kState},
+    {"Zip .................. ", 14, true, true, cq::kZip},
+    {"First Activity ....... ", 10, true, true, cq::kFirstActivity},
+    {"Last Activity ........ ", 10, true, true, cq::kLastActivity},
+    {"Credit Limit ......... ", 10, true, true, cq::kCreditLimit},
+    {"Account Balance ...... ", 10, true, true, cq::kBalance},
+    {"Sales Volume ......... ", 10, true, true, cq::kVolume},
+    {"Account Number ....... ", 5, true, true, cq::kAccount},
+    {"Telephone Prefix ..... ", 3, true, true, cq::kPhone},
+    {"Purchases (Class) .... ", 3, true, false, cq::kClass},
+    {"Purchases (Desc.) .... ", 30, false, false, cq::kDescription},
+    {"Comments  ( 1-2 ) .... ", 30, false, false, cq::kComments},
+    {"Queries   ( 1-8 ) .... ", 30, false, false, cq::kQueries},
+}};
+
+const std::array<const char*, 5> kKinds = {" Brief ", "Detail ", "History", "Rolodex", "Labels "};
+
+bool isMoneyRow(int row) {
+  return row >= 15 && row <= 17;
+}
+
+bool hasEnd(int row) {
+  return row >= 13 && row <= 18;
+}
+
+}  // namespace
+
+const cs::Line& cs::lineAt(int row) {
+  return kLines[static_cast<std::size_t>(row - kFirstRow)];
+}
+
+std::string_view cs::reportName(CustomerReportKind kind) {
+  return kKinds[static_cast<std::size_t>(static_cast<int>(kind) - 1)];
+}
+
+void CustomerSpecScreen::paint() {
+  Screen& s = frame_.platform.screen;
+  const Context& c = frame_.context;
+  const std::string today = frame_.platform.clock.dateText();
+  paintHidden(s, c, [&] {
+    s.color(7, 0);
+    s.cls();
+    paintHeader(s, c, headerDate(today), kModuleText);
+    s.color(0, 7);
+    s.locate(header::kRow, header::kTitleCol);
+    SHOWTITLE(s, c, 0);
+    s.color(7, 0);
+    drawBox(s, 5, 2, 24, 79, BoxLine::Double);
+    s.color(c.screenColor(), 0);
+    s.printAt(kKindRow, 5, "[       ] PgUp / PgDn  Search / Match / Range  Specifications   Sort ");
+    s.printAt(7, 3, std::string(76, box::kHorizontal));
+    for (int r = cs::kFirstRow; r <= cs::kLastRow; ++r) {
+      const cs::Line& l = cs::lineAt(r);
+      s.color(c.screenColor(), 0);
+      s.printAt(r, 5, l.label);
+      const auto bracket = [&](int base, int w) {
+        s.printAt(r, base + 1, "[");
+        s.printAt(r, base + 2 + w, "]");
+      };
+      bracket(cs::kFromBase, l.width);
+      if (l.thru) bracket(cs::kThruBase, l.width);
+      if (hasEnd(r)) s.printAt(r, cs::kThruBase + 4 + l.width, "End");
+      if (l.sort) bracket(cs::kSortBase, 2);
+    }
+    s.color(7, 0);
+    s.printAt(13, 51, today);
+    s.printAt(14, 51, today);
+    for (int r = 15; r <= 17; ++r) {
+      s.printAt(r, 29, kLowAmount);
+      s.printAt(r, 51, kHighAmount);
+    }
+    s.printAt(18, 51, basic::printUsing("#####", static_cast<double>(count_)));
+  });
+  kind_ = CustomerReportKind::Brief;
+  showKind();
+  row_ = cs::kFirstRow;
+  base_ = cs::kFromBase;
+  col_ = first();
+  cell_.forget();
+  showPrompt();
+  frame_.platform.sound.tone(kTone, 1);
+}
+
+void CustomerSpecScreen::showKind() {
+  Screen& s = frame_.platform.screen;
+  s.color(15, 0);
+  s.printAt(kKindRow, kKindCol, cs::reportName(kind_));
+}
+
+void CustomerSpecScreen::showPrompt() {
+  PTRMARK(frame_, row_, base_);
+  showCursor();
+}
+
+void CustomerSpecScreen::showCursor() {
+  cell_.show(frame_.platform.screen, row_, col_);
+}
+
+void CustomerSpecScreen::hideCursor() {
+  cell_.hide(frame_.platform.screen);
+}
+
+void CustomerSpecScreen::putField(int row, int base, int w, std::string_view text) {
+  putFieldText(frame_.platform.screen, row, base + 2, w, text);
+}
+
+std::string CustomerSpecScreen::sortText(int row) const {
+  return FNSCRSTR(frame_.platform.screen, row, kSortFirst, kSortFirst + 1);
+}
+
+void CustomerSpecScreen::leaveField() {
+  Screen& s = frame_.platform.screen;
+  PTRERASE(frame_, row_, base_);
+  hideCursor();
+  if (inSort()) {
+    if (row_ == cs::kFirstRow && FNLTRIM(sortText(row_)) == "A") {
+      putField(row_, base_, 2, " A");
+      return;
+    }
+    const auto priorityOf = [&](int r) {
+      const std::string t = FNLTRIM(sortText(r));
+      if (r == cs::kFirstRow && t == "A") return 1;
+      return static_cast<int>(basic::val(t));
+    };
+    int n = static_cast<int>(basic::val(FNSCRNUM(s, row_, kSortFirst, kSortFirst + 1)));
+    if (n != 0) {
+      for (int r = cs::kFirstRow; r <= kLastSortRow; ++r) {
+        if (r != row_ && priorityOf(r) == n) n = 0;
+      }
+    }
+    putField(row_, base_, 2, basic::printUsing("##", n));
+    return;
+  }
+  const int w = width();
+  const std::string text = FNSCRSTR(s, row_, first(), last());
+  if (isDateRow()) {
+    if (text.find(' ') != std::string::npos) putField(row_, base_, w, "");
+  } else if (isMoneyRow(row_)) {
+    const double v = basic::val(FNSCRNUM(s, row_, first(), last()));
+    if (v > 999999.99) {
+      putField(row_, base_, w, kHighAmount);
+    } else if (v < -99999.99) {
+      putField(row_, base_, w, kLowAmount);
+    } else {
+      putField(row_, base_, w, basic::printUsing(kAmountMask, v));
+    }
+  } else if (row_ == 18) {
+    double v = basic::val(FNSCRNUM(s, row_, first(), last()));
+    if (v > static_cast<double>(count_)) v = static_cast<double>(count_);
+    putField(row_, base_, w, basic::printUsing("#####", v));
+  }
+}
+
+void CustomerSpecScreen::moveTo(int row, int base) {
+  row_ = row;
+  base_ = base;
+  col_ = first();
+  showPrompt();
+}
+
+void CustomerSpecScreen::tab(int step) {
+  leaveField();
+  // The fields of the screen in reading order.
+  auto fields = [](int row) {
+    const cs::Line& l = cs::lineAt(row);
+    std::vector<int> f{cs::kFromBase};
+    if (l.thru) f.push_back(cs::kThruBase);
+    if (l.sort) f.push_back(cs::kSortBase);
+    return f;
+  };
+  std::vector<int> here = fields(row_);
+  auto at = std::find(here.begin(), here.end(), base_);
+  if (step > 0) {
+    if (at + 1 != here.end()) return moveTo(row_, *(at + 1));
+    return moveTo(row_ == cs::kLastRow ? cs::kFirstRow : row_ + 1, cs::kFromBase);
+  }
+  if (at != here.begin()) return moveTo(row_, *(at - 1));
+  const int r = row_ == cs::kFirstRow ? cs::kLastRow : row_ - 1;
+  return moveTo(r, fields(r).back());
+}
+
+void CustomerSpecScreen::upDown(int step) {
+  leaveField();
+  const int lastRow = inSort() ? kLastSortRow : (inThru() ? kLastThruRow : cs::kLastRow);
+  int r = row_ + step;
+  if (r > lastRow) r = cs::kFirstRow;
+  if (r < cs::kFirstRow) r = lastRow;
+  moveTo(r, base_);
+}
+
+void CustomerSpecScreen::endValue() {
+  if (!hasEnd(row_)) return MSGLINE(frame_, kMsgKey);
+  hideCursor();
+  const int w = cs::lineAt(row_).width;
+  if (isDateRow()) {
+    putField(row_, cs::kThruBase, w, frame_.platform.clock.dateText());
+  } else if (isMoneyRow(row_)) {
+    putField(row_, cs::kThruBase, w, kHighAmount);
+  } else {
+    putField(row_, cs::kThruBase, w, basic::printUsing("#####", static_cast<double>(count_)));
+  }
+  showCursor();
+}
+
+void CustomerSpecScreen::writeChar(int ch) {
+  Screen& s = frame_.platform.screen;
+  hideCursor();
+  s.color(7, 0);
+  if (frame_.insflag && !inSort() && !isDateRow() && col_ < last()) {
+    const std::string rest = FNSCRSTR(s, row_, col_, last() - 1);
+    s.printAt(row_, col_ + 1, rest);
+  }
+  s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
+  ++col_;
+  showCursor();
+}
+
+void CustomerSpecScreen::typeSort(int k) {
+  Screen& s = frame_.platform.screen;
+  int ch = k >= 'a' && k <= 'z' ? k - 32 : k;
+  if (col_ > kSortFirst + 1) return MSGLINE(frame_, kMsgFull);
+  if (ch == 'A' && row_ == cs::kFirstRow) {
+    hideCursor();
+    putField(row_, base_, 2, "");
+    col_ = kSortFirst + 1;
+    return writeChar(ch);
+  }
+  if (ch < '0' || ch > '9') return MSGLINE(frame_, kMsgChar);
+  if (col_ == kSortFirst + 1) {
+    const std::string t = FNSCRSTR(s, row_, kSortFirst, kSortFirst);
+    const int n = static_cast<int>(basic::val(t)) * 10 + (ch - '0');
+    if (n > cq::kPriorities) return MSGLINE(frame_, kMsgRange);
+  }
+  if (col_ == kSortFirst) {
+    hideCursor();
+    putField(row_, base_, 2, "");
+  }
+  writeChar(ch);
+}
+
+void CustomerSpecScreen::typeDate(int k) {
+  Screen& s = frame_.platform.screen;
+  if (k < '0' || k > '9') return MSGLINE(frame_, kMsgChar);
+  const int rel = col_ - first();  // 0..9 of mm-dd-19yy
+  const int d = k - '0';
+  if (rel == 0 && d > 1) return MSGLINE(frame_, kMsgRange);
+  if (rel == 3 && d > 3) return MSGLINE(frame_, kMsgRange);
+  const int prev = static_cast<int>(basic::val(FNSCRSTR(s, row_, col_ - 1, col_ - 1)));
+  if (rel == 1 && prev * 10 + d > 12) return MSGLINE(frame_, kMsgRange);
+  if (rel == 4 && prev * 10 + d > 31) return MSGLINE(frame_, kMsgRange);
+  if (rel == 0) {
+    hideCursor();
+    putField(row_, base_, width(), "");
+  }
+  hideCursor();
+  s.color(7, 0);
+  const std::string c(1, static_cast<char>(k));
+  if (rel == 1) {
+    s.printAt(row_, col_, c + "-");
+    col_ += 2;
+  } else if (rel == 4) {
+    s.printAt(row_, col_, c + "-19");
+    col_ += 4;
+  } else {
+    s.printAt(row_, col_, c);
+    ++col_;
+  }
+  if (rel == 9) {
+    // The century the entry supplies follows the two-digit-year rule.
+    const int yy = static_cast<int>(basic::val(FNSCRSTR(s, row_, first() + 8, first() + 9)));
+    s.printAt(row_, first() + 6, std::to_string(fullYear(yy) / 100));
+  }
+  showCursor();
+}
+
+void CustomerSpecScreen::typeChar(int k) {
+  if (inSort()) return typeSort(k);
+  if (col_ > last()) return MSGLINE(frame_, kMsgFull);
+  if (isDateRow()) return typeDate(k);
+  if (isNumberRow() && !((k >= '0' && k <= '9') || k == '-' || k == '.')) {
+    return MSGLINE(frame_, kMsgChar);
+  }
+  if (col_ == first()) {
+    hideCursor();
+    putField(row_, base_, width(), "");
+  }
+  writeChar(k);
+}
+
+void CustomerSpecScreen::onKey(int k) {
+  Screen& s = frame_.platform.screen;
+  if (k >= 32 && k <= 123) return typeChar(k);
+  switch (k) {
+    case key::kBackspace:
+      if (col_ == first()) return MSGLINE(frame_, kMsgLeftEnd);
+      hideCursor();
+      --col_;
+      s.color(7, 0);
+      s.printAt(row_, col_, " ");
+      return showCursor();
+    case key::kDel:
+      if (col_ > last()) return;
+      hideCursor();
+      s.color(7, 0);
+      s.printAt(row_, col_, FNSCRSTR(s, row_, col_ + 1, last()) + " ");
+      return showCursor();
+    case key::kCtrlEnd:
+      hideCursor();
+      s.color(7, 0);
+      if (col_ <= last()) {
+        s.printAt(row_, col_, std::string(static_cast<std::size_t>(last() - col_ + 1), ' '));
+      }
+      return showCursor();
+    case key::kLeft:
+      if (col_ == first()) return MSGLINE(frame_, kMsgLeftEnd);
+      hideCursor();
+      --col_;
+      return showCursor();
+    case key::kRight:
+      if (col_ > last()) return MSGLINE(frame_, kMsgFull);
+      hideCursor();
+      ++col_;
+      return showCursor();
+    case key::kHome:
+      hideCursor();
+      col_ = first();
+      return showCursor();
+    case key::kEnd:
+      return endValue();
+    case key::kTab:
+      return tab(1);
+    case key::kShiftTab:
+      return tab(-1);
+    case key::kDown:
+      return upDown(1);
+    case key::kUp:
+      return upDown(-1);
+    case key::kPgUp:
+    case key::kPgDn: {
+      int n = static_cast<int>(kind_) + (k == key::kPgDn ? 1 : -1);
+      if (n > 5) n = 1;
+      if (n < 1) n = 5;
+      kind_ = static_cast<CustomerReportKind>(n);
+      return showKind();
+    }
+    case key::kIns:
+      return;
+    case key::kF1: {
+      HelpCall call;
+      call.topic = inSort() ? 3 : (inThru() ? 2 : 1);
+      FKEYNOTES(frame_, HelpBox::Current, call);
+      return;
+    }
+    case key::kF2: {
+      HelpCall call;
+      call.topic = kFunctionKeyTopic;
+      FKEYNOTES(frame_, HelpBox::Current, call);
+      return;
+    }
+    case key::kF4:
+      return PRNPANEL(frame_, channel5_);
+    case key::kEnter:
+      done_ = true;
+      action_ = Action::Run;
+      return;
+    case key::kEsc:
+      done_ = true;
+      action_ = Action::Leave;
+      return;
+    case key::kCtrlHome:
+      return frame_.ctrlHome();
+    default:
+      return MSGLINE(frame_, kMsgKey);
+  }
+}
+
+CustomerSpecScreen::Action CustomerSpecScreen::edit(DayWatch& watch) {
+  Platform& p = frame_.platform;
+  done_ = false;
+  while (!done_) {
+    const std::optional<int> k = waitKeyOrNewDay(p, watch, [this] {
+      if (frame_.idle) frame_.idle();
+      KEYSTAT(frame_);
+    });
+    if (!k) {
+      // A new day: the header shows it; the fields keep what was typed.
+      showNewDayDate(p.screen, frame_.context, headerDate(p.clock.dateText()));
+      continue;
+    }
+    onKey(*k);
+  }
+  return action_;
+}
+
+CustomerCriteriaInput CustomerSpecScreen::readCriteria() {
+  Screen& s = frame_.platform.screen;
+  leaveField();
+  col_ = first();
+  CustomerCriteriaInput in;
+  for (int r = cs::kFirstRow; r <= cs::kLastRow; ++r) {
+    const cs::Line& l = cs::lineAt(r);
+    const auto id = static_cast<std::size_t>(l.field);
+    const bool number = isMoneyRow(r);
+    auto read = [&](int from) {
+      return number ? FNSCRNUM(s, r, from, from + l.width - 1)
+                    : FNSCRSTR(s, r, from, from + l.width - 1);
+    };
+    in.from[id] = read(cs::kFromBase + 2);
+    if (l.thru) in.thru[id] = read(cs::kThruBase + 2);
+    if (!l.sort) continue;
+    const std::string t = FNLTRIM(sortText(r));
+    if (r == cs::kFirstRow && t == "A") {
+      in.priority[1] = cq::kFirstWord;
+      in.nameTurning = false;
+      continue;
+    }
+    const int n = static_cast<int>(basic::val(t));
+    if (n >= 1 && n <= cq::kPriorities && in.priority[static_cast<std::size_t>(n)] == 0) {
+      in.priority[static_cast<std::size_t>(n)] = l.field;
+    }
+  }
+  return in;
+}
+
+}  // namespace korvu
