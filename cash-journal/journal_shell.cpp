@@ -18,32 +18,7 @@ constexpr int kBlink = 16;
 }  // namespace
 
 JournalShell::JournalShell(Frame& frame, int programNumber, CursorMark mark)
-    : frame_(frame),
-      p_(frame.platform),
-      s_(frame.platform.screen),
-      watch_(p_.clock.now()),
-      desk_(frame, watch_, deskPlacesOf(programNumber)),
-      mark_(mark) {}
-
-JournalShell::~JournalShell() {
-  frame_.idle = {};
-}
-
-void JournalShell::paintScreen(const std::function<void()>& paint) {
-  installHeaderClock(frame_, watch_);
-  date_ = headerDate(p_.clock.dateText());
-  paintHidden(s_, frame_.context, paint);
-  if (frame_.idle) frame_.idle();
-}
-
-void JournalShell::idle() {
-  if (frame_.idle) frame_.idle();
-  KEYSTAT(frame_);
-}
-
-int JournalShell::waitKey() {
-  return p_.keyboard.wait([this] { idle(); });
-}
+    : ProgramShell(frame), desk_(frame, watch_, deskPlacesOf(programNumber)), mark_(mark) {}
 
 // The cell is put back after the key so the fields read back as typed.
 std::optional<int> JournalShell::waitMarked() {
@@ -72,8 +47,7 @@ void JournalShell::keyLoop() {
     s_.locate(cursorRow(), cursorCol());
     const auto k = waitMarked();
     if (!k) {
-      date_ = headerDate(p_.clock.dateText());
-      showNewDayDate(s_, frame_.context, date_);
+      newDay();
       continue;
     }
     onKey(*k);

@@ -1144,7 +1144,7 @@ class CashDisbursementsProgram : public JournalShell {
 }  // namespace
 
 void runCashDisbursements(Platform& platform, Context& context) {
-  runJournal<CashDisbursementsProgram>(platform, context, kProgramNumber);
+  runShell<CashDisbursementsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

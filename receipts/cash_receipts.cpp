@@ -480,7 +480,7 @@ class CashReceiptsProgram : public JournalShell {
 }  // namespace
 
 void runCashReceipts(Platform& platform, Context& context) {
-  runJournal<CashReceiptsProgram>(platform, context, kProgramNumber);
+  runShell<CashReceiptsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu
