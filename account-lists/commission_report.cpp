@@ -64,25 +64,26 @@ class CommissionReport {
  public:
   CommissionReport(SupplierReport& report, const CommissionInput& in) : r_(report), in_(in) {}
 
+  // Each record is read under the trap, its fields taken with it, so a
+  // retried read prints nothing twice.
   void print() {
     consignorBlock();
-    const long receiptCount = in_.receipts.count();
-    const long itemCount = in_.items.count();
+    Frame& frame = r_.frame();
+    long receiptCount = 0;
+    frame.guard([&] {
+      receiptCount = in_.receipts.count();
+      itemCount_ = in_.items.count();
+    });
     for (long n = 1; n <= receiptCount; ++n) {
-      const RCPTREC receipt = RCPTREC::decode(in_.receipts.read(n));
-      const ReceiptDate d = receipt.receiptDate(n);
-      const long day = dayNumber(d.year, d.month, d.day);
-      if (day < in_.request.startDay || day > in_.request.endDay) continue;
-      const bool voided = receipt.soldTo.find(kVoidedMark) != std::string::npos;
-      if (voided && combine()) continue;
-      const RCPTREC::Lines lines = receipt.lines(n);
-      for (long l = lines.first; l <= lines.last; ++l) {
-        const ITMREC line = ITMREC::decode(in_.itemLines.read(l));
-        const long item = line.itemNumber(l);
-        if (item <= 0 || item > itemCount) continue;
-        INVREC::decode(in_.items.read(item), record_);
-        if (!isConsignedBy(record_, in_.request.consignor)) continue;
-        sale(n, receipt, voided, item, line, l);
+      Receipt r;
+      frame.guard([&] { r = receipt(n); });
+      if (r.day < in_.request.startDay || r.day > in_.request.endDay) continue;
+      if (r.voided && combine()) continue;
+      frame.guard([&] { r.lines = r.record.lines(n); });
+      for (long l = r.lines.first; l <= r.lines.last; ++l) {
+        Sale s;
+        frame.guard([&] { s = saleLine(l); });
+        if (s.item != 0) sale(n, r, s);
       }
     }
     if (combine()) printCombined();
@@ -130,15 +131,58 @@ class CommissionReport {
            basic::printUsing(kDollars, unitPrice));
   }
 
-  void sale(long receiptNumber, const RCPTREC& receipt, bool voided, long item, const ITMREC& line,
-            long lineNumber) {
-    const double quantity = line.quantity(lineNumber);
-    const double unitPrice = unitPriceOf(line);
-    const double extended = line.extendedValue(lineNumber);
-    const double units = unitsOf(item, quantity, in_.perpetualLimit);
+  struct Receipt {
+    long day = 0;
+    bool voided = false;
+    std::string soldTo;
+    std::string date;
+    RCPTREC record;
+    RCPTREC::Lines lines;
+  };
+  Receipt receipt(long n) const {
+    const RCPTREC rec = RCPTREC::decode(in_.receipts.read(n));
+    const ReceiptDate d = rec.receiptDate(n);
+    Receipt r;
+    r.day = dayNumber(d.year, d.month, d.day);
+    r.voided = rec.soldTo.find(kVoidedMark) != std::string::npos;
+    r.soldTo = rec.soldTo;
+    r.date = rec.dateText(n);
+    r.record = rec;
+    return r;
+  }
+
+  // A sale line of the consignor's item (its item record in record_), or
+  // item 0 for any other line.
+  struct Sale {
+    long item = 0;
+    double quantity = 0;
+    double unitPrice = 0;
+    double extended = 0;
+    std::string stockKey;
+  };
+  Sale saleLine(long l) {
+    const ITMREC line = ITMREC::decode(in_.itemLines.read(l));
+    Sale s;
+    const long item = line.itemNumber(l);
+    if (item <= 0 || item > itemCount_) return s;
+    INVREC::decode(in_.items.read(item), record_);
+    if (!isConsignedBy(record_, in_.request.consignor)) return s;
+    s.item = item;
+    s.quantity = line.quantity(l);
+    s.unitPrice = unitPriceOf(line);
+    s.extended = line.extendedValue(l);
+    s.stockKey = FNLTRIM(itemStockKey(in_.stockKeys, item));
+    return s;
+  }
+
+  void sale(long receiptNumber, const Receipt& receipt, const Sale& s) {
+    const bool voided = receipt.voided;
+    const long item = s.item;
+    const double unitPrice = s.unitPrice;
+    const double units = unitsOf(item, s.quantity, in_.perpetualLimit);
     const std::int64_t due = amountDueCents({record_.agreement, units, basic::val(record_.unitCost),
-                                             basic::val(record_.consignPercent), extended});
-    const std::int64_t saleCents = toCents(extended);
+                                             basic::val(record_.consignPercent), s.extended});
+    const std::int64_t saleCents = toCents(s.extended);
     if (!voided) {
       totalSale_ += saleCents;
       totalDue_ += due;
@@ -148,14 +192,14 @@ class CommissionReport {
       return;
     }
     pageBreak();
-    r_.text(FNLTRIM(itemStockKey(in_.stockKeys, item)));
+    r_.text(s.stockKey);
     if (voided) {
       r_.tab(33);
       r_.put(receipt.soldTo);
     } else {
-      quantityAt(quantity, unitPrice);
+      quantityAt(s.quantity, unitPrice);
     }
-    std::string second = itemText(item) + "  " + receipt.dateText(receiptNumber) + "    " +
+    std::string second = itemText(item) + "  " + receipt.date + "    " +
                          basic::printUsing("#####", static_cast<double>(receiptNumber)) + "  " +
                          dollars(saleCents) + "  ";
     if (!voided) second += dollars(due);
@@ -179,9 +223,13 @@ class CommissionReport {
   void printCombined() {
     for (const Combined& e : combined_) {
       pageBreak();
-      INVREC::decode(in_.items.read(e.item), record_);
+      std::string key;
+      r_.frame().guard([&] {
+        INVREC::decode(in_.items.read(e.item), record_);
+        key = FNLTRIM(itemStockKey(in_.stockKeys, e.item));
+      });
       const double unitPrice = static_cast<double>(e.priceCents) / 100;
-      r_.text(FNLTRIM(itemStockKey(in_.stockKeys, e.item)));
+      r_.text(key);
       quantityAt(e.units, unitPrice);
       r_.put(itemText(e.item));
       r_.tab(55);
@@ -194,6 +242,7 @@ class CommissionReport {
   SupplierReport& r_;
   const CommissionInput& in_;
   INVREC record_;
+  long itemCount_ = 0;
   std::int64_t totalSale_ = 0;
   std::int64_t totalDue_ = 0;
   std::vector<Combined> combined_;
@@ -212,7 +261,7 @@ std::string commissionSubtitle(const CommissionRequest& request) {
 
 void printCommissionReport(SupplierReport& report, const CommissionInput& in) {
   CommissionReport commission(report, in);
-  report.frame().guard([&] { commission.print(); });
+  commission.print();
 }
 
 }  // namespace korvu

@@ -119,8 +119,10 @@ TEST(CommissionReport, DetailFormByAgreement) {
       "\f",
   };
   EXPECT_EQ(run.printed(), expected);
-  // After paper the entry rows are blanked and the menu stays.
+  // After paper the entry rows are blanked, the frame line put back, and
+  // the menu stays.
   EXPECT_EQ(run.span(21, 26, 60), std::string(35, ' '));
+  EXPECT_EQ(run.span(23, 20, 75), std::string(56, '\xCD'));
   EXPECT_EQ(run.span(12, 10, 36), "Consignor by Account Report");
 }
 
@@ -229,7 +231,30 @@ TEST(CommissionReport, EntryFieldsAndTheYearRule) {
     run.text("0201");
     run.keys({key::kEsc});
     ASSERT_TRUE(run.run().inputEnded) << run.tp.dump();
-    for (int r = 20; r <= 23; ++r) EXPECT_EQ(run.span(r, 20, 59), std::string(40, ' ')) << r;
+    for (int r = 20; r <= 22; ++r) EXPECT_EQ(run.span(r, 20, 59), std::string(40, ' ')) << r;
+    // Row 23 is the menu frame's bottom line again.
+    EXPECT_EQ(run.span(23, 20, 75), std::string(56, '\xCD'));
+  }
+}
+
+// A read that fails part way through the report (a device fault, retried
+// after a key) runs again: the report comes out as it does without the
+// fault, no line printed twice.
+TEST(CommissionReport, ARetriedReadPrintsNothingTwice) {
+  std::vector<std::string> clean;
+  {
+    CommissionRun run;
+    run.report(false);
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 24; n += 3) {
+    SCOPED_TRACE(n);
+    CommissionRun run;
+    run.report(false);
+    run.keys({'x'});  // the key at the trap's message
+    ASSERT_TRUE(run.runWithReadFault(n).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
   }
 }
 

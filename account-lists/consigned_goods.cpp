@@ -41,10 +41,12 @@ class GoodsReport {
     r_.lines = kFirstPageLines;
     r_.page = 0;
     columnHeading();
-    const long count = in_.items.count();
+    Frame& frame = r_.frame();
+    long count = 0;
+    frame.guard([&] { count = in_.items.count(); });
     INVREC item;
     for (long n = 1; n <= count; ++n) {
-      INVREC::decode(in_.items.read(n), item);
+      frame.guard([&] { INVREC::decode(in_.items.read(n), item); });
       if (!isListed(item)) continue;
       itemLines(n, item);
       r_.lines += kLinesPerItem;
@@ -55,13 +57,7 @@ class GoodsReport {
         columnHeading();
       }
     }
-    // The prompt's row on the menu screen; on the screen the report
-    // itself stands there.
-    if (r_.onScreen()) return;
-    Screen& s = r_.frame().platform.screen;
-    s.color(7, 0);
-    s.printAt(23, 26, std::string(35, ' '));
-    legend(true);
+    if (!r_.onScreen()) legend(true);
   }
 
  private:
@@ -109,7 +105,9 @@ class GoodsReport {
 
   void itemLines(long n, const INVREC& item) {
     const std::string& code = item.agreement;
-    r_.put(itemStockKey(in_.stockKeys, n));
+    std::string key;
+    r_.frame().guard([&] { key = itemStockKey(in_.stockKeys, n); });
+    r_.put(key);
 
     const std::string stocked = fitField(item.dateAcquired, 10);
     r_.text(fitField(item.classNumber, 3) + basic::printUsing("######", static_cast<double>(n)));
@@ -169,7 +167,7 @@ class GoodsReport {
 
 void printConsignedGoods(SupplierReport& report, const ConsignedGoodsInput& in) {
   GoodsReport goods(report, in);
-  report.frame().guard([&] { goods.print(); });
+  goods.print();
 }
 
 }  // namespace korvu

@@ -113,6 +113,8 @@ TEST(ConsignedGoods, ListsTheConsignorsItemsInStockByAgreement) {
   EXPECT_EQ(lines[legend + 4], "End Report ---- 10:00:00");
   EXPECT_EQ(lines[legend + 5], "\f");
   EXPECT_EQ(lines.size(), legend + 6);
+  // After paper the prompt is gone and the menu frame's line is whole.
+  EXPECT_EQ(run.span(23, 20, 75), std::string(56, '\xCD'));
 }
 
 TEST(ConsignedGoods, PageEndAfterTheItemThatReaches48) {
@@ -202,6 +204,31 @@ TEST(ConsignedGoods, ConsignorNumberEntry) {
     // whole again.
     EXPECT_EQ(run.span(23, 26, 75), std::string(50, '\xCD'));
     EXPECT_EQ(run.span(25, 2, 51), std::string(50, ' '));
+  }
+}
+
+// A read that fails part way through the letter runs again after a key:
+// the letter comes out as it does without the fault.
+TEST(ConsignedGoods, ARetriedReadPrintsNothingTwice) {
+  const auto items = [](GoodsRun& run) {
+    for (long n = 1; n <= 3; ++n) run.addItem({.number = n, .consignor = 1, .agreement = "1"});
+  };
+  std::vector<std::string> clean;
+  {
+    GoodsRun run;
+    items(run);
+    run.report("1");
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 20; n += 4) {
+    SCOPED_TRACE(n);
+    GoodsRun run;
+    items(run);
+    run.report("1");
+    run.keys({'x'});  // the key at the trap's message
+    ASSERT_TRUE(run.runWithReadFault(n).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
   }
 }
 

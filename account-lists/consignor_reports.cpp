@@ -11,10 +11,14 @@
 #include "account-lists/consignor_history.h"
 #include "account-lists/consignor_lists.h"
 #include "account-lists/consignor_number_entry.h"
+#include "account-lists/number_prompt.h"
 #include "account-lists/supplier_reports_menu.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/program_traits.h"
+#include "labels/account_range.h"
+#include "labels/label_format.h"
+#include "labels/supplier_labels.h"
 #include "platform/record_file.h"
 #include "records/inventory_item.h"
 #include "records/receipt.h"
@@ -28,7 +32,17 @@ namespace {
 constexpr int kProgramNumber = 36;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 21;
-constexpr int kSortBlankCols = 73;
+// The consignor number's row is the menu frame's bottom line: what the
+// goods and commission entries cover of it is put back when they go.
+constexpr int kNumberRow = 23;
+constexpr int kEntryCol = 20;
+constexpr int kEntryWidth = 56;
+constexpr int kDesignerTop = 9;
+constexpr int kAlignmentRow = 21;
+constexpr int kRangeFirstRow = 21;
+constexpr int kRangeLastRow = 22;
+constexpr int kRangeCol = 25;
+constexpr int kRangeWidth = 39;
 
 enum Choice {
   kByNumber = 0,
@@ -50,10 +64,10 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
   // The files every report reads, open for the run.
   void openFiles() override {
     frame_.guard([&] {
-      items_.emplace(p_.data(kInventoryFile), INVREC::kLength);
-      receipts_.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
-      itemLines_.emplace(p_.data(kItemLineFile), ITMREC::kLength);
-      stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength);
+      items_.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Random, p_.sys);
+      receipts_.emplace(p_.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random, p_.sys);
+      itemLines_.emplace(p_.data(kItemLineFile), ITMREC::kLength, OpenMode::Random, p_.sys);
+      stockKeys_.emplace(p_.data(kStockKeyFile), kStockKeyLength, OpenMode::Random, p_.sys);
     });
   }
 
@@ -76,6 +90,12 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       case kHistory:
         if (noEntries(accountCount(false))) return;
         return history();
+      case kLabels:
+        if (noEntries(accountCount(true))) return;
+        return labels();
+      case kRolodex:
+        if (noEntries(accountCount(true))) return;
+        return rolodexCards();
       default:
         MSGLINE(frame_, kUnknownKeyMessage);
         return;
@@ -108,13 +128,14 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     // The prompt's row on the menu screen; on the screen the list itself
     // stands there.
     if (!report.onScreen()) {
-      s_.color(7, 0);
-      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+      clearSortChoice();
     }
     finish(report);
   }
 
   void consignedGoods() {
+    CoveredCells frameLine;
+    frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<long> n =
         consignorNumberEntry(frame_, accountCount(false), [this] { return promptKey(); });
     if (!n) return;
@@ -129,13 +150,20 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       letterhead[i + 1] = config_.letterhead[i];
     }
     printConsignedGoods(report, {*n, account, letterhead, *items_, *stockKeys_});
+    // After paper the prompt goes; on the screen the report stands there.
+    if (!report.onScreen()) frameLine.restore(s_);
     finish(report);
   }
 
   void commission() {
+    CoveredCells frameLine;
+    frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<CommissionRequest> request =
         commissionEntry(frame_, accountCount(false), [this] { return promptKey(); });
-    if (!request) return;
+    if (!request) {
+      frameLine.restore(s_);
+      return;
+    }
     SUPREC account;
     frame_.guard([&] { account = SUPREC::decode(accounts_->read(request->consignor)); });
     SupplierReport report = newReport();
@@ -146,7 +174,8 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
                                    *itemLines_, *items_, *stockKeys_});
     if (!report.onScreen()) {
       s_.color(7, 0);
-      for (int r = 20; r <= 23; ++r) s_.printAt(r, 26, std::string(35, ' '));
+      for (int r = 20; r <= 22; ++r) s_.printAt(r, 26, std::string(35, ' '));
+      frameLine.restore(s_);
     }
     finish(report);
   }
@@ -155,6 +184,42 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     SupplierReport report = newReport();
     if (consignorHistory(frame_, report, *accounts_, *items_, *stockKeys_) && report.onScreen())
       startUp();
+  }
+
+  // The layout from the designer (Esc: back to the menu), then a label
+  // for every consignor.
+  void labels() {
+    SupplierPrintJob job;
+    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+    printForms(job);
+  }
+
+  // Rolodex cards of the range entered (Esc: back to the menu).
+  void rolodexCards() {
+    const std::optional<AccountRange> range = accountRangeEntry(frame_, accountCount(true));
+    if (!range) return;
+    SupplierPrintJob job;
+    job.form = SupplierForm::Rolodex;
+    job.first = range->start;
+    job.last = range->end;
+    printForms(job);
+  }
+
+  // Esc at the alignment test closes the output and paints the menu
+  // again; otherwise the report end. After paper the range entry's rows
+  // are blanked.
+  void printForms(SupplierPrintJob job) {
+    job.promptRow = kAlignmentRow;
+    SupplierReport report = newReport();
+    if (!report.open()) return;
+    if (!printSupplierForms(frame_, *accounts_, output_.channel, job)) return startUp();
+    if (!report.onScreen()) {
+      s_.color(7, 0);
+      for (int r = kRangeFirstRow; r <= kRangeLastRow; ++r) {
+        s_.printAt(r, kRangeCol, std::string(kRangeWidth, ' '));
+      }
+    }
+    finish(report);
   }
 
   std::optional<RecordFile> items_;

@@ -190,5 +190,26 @@ TEST(ConsignorReports, SortPromptEscReturnsToTheMenu) {
   EXPECT_FALSE(std::filesystem::exists(esc.dir.path() / "LPT1.PRN"));
 }
 
+// A read that fails part way through a list runs again after a key: the
+// list comes out as it does without the fault.
+TEST(ConsignorReports, ARetriedReadPrintsNoLineTwice) {
+  std::vector<std::string> clean;
+  {
+    ConsignorRun run;
+    for (long n = 1; n <= 5; ++n) run.addConsignor(n, "CONSIGNOR " + std::to_string(n));
+    run.keys({key::kEnter});
+    ASSERT_TRUE(run.run().inputEnded);
+    clean = run.printed();
+  }
+  for (long n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    ConsignorRun run;
+    for (long c = 1; c <= 5; ++c) run.addConsignor(c, "CONSIGNOR " + std::to_string(c));
+    run.keys({key::kEnter, 'x'});  // 'x': the key at the trap's message
+    ASSERT_TRUE(run.runWithReadFault(n).inputEnded);
+    EXPECT_EQ(run.printed(), clean);
+  }
+}
+
 }  // namespace
 }  // namespace korvu::testing

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "records/stock_key.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
+#include "testing/keys_with_actions.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -42,6 +44,15 @@ struct ConsignorRun {
   }();
 
   RunOutcome run() { return runInProcess(tp.platform, context, runConsignorReports); }
+  // The run with read number n failing by a device fault (retried after a
+  // key), counted from the wait for the script's last two keys.
+  RunOutcome runWithReadFault(long n) {
+    KeysWithActions keys{tp.keys};
+    keys.at(2, [&] { tp.sys.failAt(n, EPIPE, {Call::Read}); });
+    Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
+                      dir.path(), tp.sys};
+    return runInProcess(platform, context, runConsignorReports);
+  }
   void keys(const std::vector<int>& ks) {
     for (int k : ks) tp.keys.key(k);
   }

@@ -1,5 +1,6 @@
 #include "account-lists/supplier_lists.h"
 
+#include "frame/frame.h"
 #include "platform/record_file.h"
 #include "records/supplier.h"
 
@@ -22,7 +23,10 @@ void printSupplierList(SupplierReport& report, const RecordFile& accounts,
                        const SupplierListLayout& layout) {
   layout.start(report);
   for (const long n : order) {
-    const SUPREC account = SUPREC::decode(accounts.read(n));
+    // Each account read under the trap: a retried read prints nothing
+    // twice.
+    SUPREC account;
+    report.frame().guard([&] { account = SUPREC::decode(accounts.read(n)); });
     layout.account(report, n, account, displayName(account.name, names));
     layout.pageBreak(report);
   }

@@ -47,7 +47,8 @@ SupplierReportsMenu::~SupplierReportsMenu() {
 void SupplierReportsMenu::run() {
   STATSLOT(frame_);
   installHeaderClock(frame_, watch_);
-  frame_.guard([&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength); });
+  frame_.guard(
+      [&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength, OpenMode::Random, p_.sys); });
   openFiles();
   startUp();
   keyLoop();
@@ -134,7 +135,7 @@ SupplierReport SupplierReportsMenu::newReport() {
 
 void SupplierReportsMenu::printList(SupplierReport& report, const std::vector<long>& order,
                                     SortBy names, const SupplierListLayout& layout) {
-  frame_.guard([&] { printSupplierList(report, *accounts_, order, names, layout); });
+  printSupplierList(report, *accounts_, order, names, layout);
 }
 
 int SupplierReportsMenu::promptKey() {
@@ -145,6 +146,7 @@ int SupplierReportsMenu::promptKey() {
 }
 
 std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
+  sortRow_.save(s_, row, kSortCol, kSortWidth);
   s_.color(frame_.context.screenColor(), 0);
   s_.printAt(row, kSortCol, kSortPrompt);
   s_.color(15, 0);
@@ -155,8 +157,7 @@ std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
   for (;;) {
     const int k = promptKey();
     if (k == key::kEsc) {
-      s_.color(7, 0);
-      s_.printAt(row, kSortCol, std::string(kSortWidth, ' '));
+      clearSortChoice();
       return std::nullopt;
     }
     if (k == '1' || k == '2') {
@@ -166,6 +167,10 @@ std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
     }
     MSGLINE(frame_, kUnknownKeyMessage);
   }
+}
+
+void SupplierReportsMenu::clearSortChoice() {
+  sortRow_.restore(s_);
 }
 
 std::vector<long> SupplierReportsMenu::sortedAccounts(SortBy by) {

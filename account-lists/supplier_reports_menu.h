@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "account-lists/number_prompt.h"
 #include "account-lists/supplier_menu_screen.h"
 #include "account-lists/supplier_report.h"
 #include "frame/day_watch.h"
@@ -57,8 +58,11 @@ class SupplierReportsMenu {
   // The list in `order` after the opened report's heading.
   void printList(SupplierReport& report, const std::vector<long>& order, SortBy names,
                  const SupplierListLayout& layout);
-  // "Specify Sort Routine" at `row`: the choice, or none on Esc.
+  // "Specify Sort Routine" at `row`: the choice, or none on Esc (the row
+  // put back as it was: the menu frame runs along row 23).
   std::optional<SortBy> sortChoice(int row);
+  // The sort prompt's row as it was before the prompt.
+  void clearSortChoice();
   // The alphabetical order of the accounts, the count under lock 100.
   std::vector<long> sortedAccounts(SortBy by);
   // A key at a prompt: the clock and the key state run meanwhile.
@@ -79,6 +83,7 @@ class SupplierReportsMenu {
   int current_ = 0;
 
  private:
+  CoveredCells sortRow_;
   void menuBar();
   void moveTo(int next);
   void keyLoop();

@@ -25,7 +25,6 @@ constexpr int kProgramNumber = 42;
 constexpr int kPurchaseOrderProgram = 80;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 23;
-constexpr int kSortBlankCols = 73;
 constexpr int kDesignerTop = 9;
 constexpr int kAlignmentRow = 23;
 
@@ -103,8 +102,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
     report.heading(kVendorListTitle);
     printList(report, order, *by, VendorListLayout(true));
     if (!report.onScreen()) {
-      s_.color(7, 0);
-      s_.printAt(kSortRow, 4, std::string(kSortBlankCols, ' '));
+      clearSortChoice();
     }
     report.end();
     startUp();

@@ -150,6 +150,12 @@ TEST(VendorReports, SortPromptOnRow23) {
   EXPECT_EQ(run.span(23, 4, 75),
             "Specify Sort Routine: [1]Sort by First Word  [2]Sort by Second Word  [_]");
   EXPECT_EQ(run.span(25, 2, 51), message(3));
+  // Esc puts back the menu frame's bottom line the prompt covered.
+  VendorRun esc;
+  esc.addVendor(1, "ACME SUPPLY");
+  esc.keys({key::kDown, key::kEnter, key::kEsc});
+  ASSERT_TRUE(esc.run().inputEnded);
+  EXPECT_EQ(esc.span(23, 4, 76), std::string(73, '\xCD'));
 }
 
 // Three vendors, the second without a street line.

@@ -37,7 +37,6 @@ namespace {
 namespace am = accounting_menu;
 
 constexpr int kProgramNumber = 34;
-constexpr int kTone = 2000;
 constexpr int kInvalidKey = 3;
 constexpr int kReceivables = 0;
 constexpr int kPayables = 1;
@@ -50,94 +49,27 @@ constexpr int kExit = 17;
 constexpr std::array<int, am::kItems> kStarts = {0, 0,  57, 0, 79, 0,  0,  76, 0,
                                                  0, 68, 55, 0, 80, 40, 30, 54, 0};
 
-class AccountingReportsProgram {
+class AccountingReportsProgram : public ReportMenuProgram {
  public:
   explicit AccountingReportsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        idleExit_(frame),
-        desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
-  ~AccountingReportsProgram() { frame_.idle = {}; }
-  AccountingReportsProgram(const AccountingReportsProgram&) = delete;
-  AccountingReportsProgram& operator=(const AccountingReportsProgram&) = delete;
+      : ReportMenuProgram(frame, am::kMenu), desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
 
   void run() {
     STATSLOT(frame_);
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
     frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
-    installHeaderClock(frame_, watch_);
-    startOfDay();
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void startOfDay() {
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context,
-                [&] { paintAccountingMenu(s_, frame_.context, date_, current_); });
-    if (frame_.idle) frame_.idle();
-    p_.sound.tone(kTone, 1);
+  bool ownKey(int k) override {
+    if (desk_.offer(k)) return true;
+    if (k != key::alt('M')) return false;
+    showMemory();
+    return true;
   }
 
-  void newDay() {
-    date_ = headerDate(p_.clock.dateText());
-    showNewDayDate(s_, frame_.context, date_);
-  }
-
-  void menuBar() { drawAccountingItem(s_, frame_.context, current_, true); }
-
-  void moveTo(int next) {
-    drawAccountingItem(s_, frame_.context, current_, false);
-    current_ = (next + am::kItems) % am::kItems;
-    menuBar();
-  }
-
-  void keyLoop() {
-    for (;;) {
-      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
-      onKey(k);
-    }
-  }
-
-  void onKey(int k) {
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveTo(current_ + 1);
-      case key::kShiftTab:
-      case key::kUp:
-        return moveTo(current_ - 1);
-      case key::kRight:
-        return moveTo(current_ + am::kPerColumn);
-      case key::kLeft:
-        return moveTo(current_ - am::kPerColumn);
-      case key::kEnter:
-        return runItem(current_);
-      case key::kF1:
-        return help(am::helpTopic(current_), true);
-      case key::kF2:
-        return help(kFunctionKeyTopic, false);
-      case key::kF6:
-      case key::kF7:
-      case key::kF8:
-        desk_.offer(k);
-        return;
-      default:
-        if (k == key::alt('M')) return showMemory();
-        return reportMenuKey(
-            frame_, k, [this] { menuBar(); }, output_.channel);
-    }
-  }
-
-  void help(int topic, bool ofItem) {
-    const std::string_view text =
-        ofItem ? std::string_view(am::kItemTexts[static_cast<std::size_t>(current_)])
-               : std::string_view();
-    if (reportMenuHelp(frame_, topic, text)) runItem(current_);
-  }
+  void runChoice(int item) override { runItem(item); }
 
   // Alt-M: what is left of memory, on row 25.
   void showMemory() {
@@ -151,7 +83,7 @@ class AccountingReportsProgram {
 
   void runItem(int item) {
     if (isJournalReport(item)) {
-      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) startOfDay();
+      if (runJournalReport(frame_, output_, watch_, config_, *chart_, item)) showMenu();
       return;
     }
     if (item == kExit) frame_.goBack();
@@ -162,10 +94,10 @@ class AccountingReportsProgram {
     const int digit = config_.printerDigitValue();
     switch (item) {
       case kReceivables:
-        if (printAgedReceivables(frame_, output_, digit, config_.companyName)) startOfDay();
+        if (printAgedReceivables(frame_, output_, digit, config_.companyName)) showMenu();
         return;
       case kPayables:
-        if (printPayablesLedger(frame_, output_, digit, config_.companyName)) startOfDay();
+        if (printPayablesLedger(frame_, output_, digit, config_.companyName)) showMenu();
         return;
       case kInvoiceRegister:
       case kMerchandise:
@@ -191,7 +123,7 @@ class AccountingReportsProgram {
         return;
       }
     }
-    startOfDay();
+    showMenu();
   }
 
   // The Invoice Register and Merchandise Purchased: the period screen,
@@ -208,20 +140,12 @@ class AccountingReportsProgram {
                                           choice->period);
       if (!ran) return;
     }
-    startOfDay();
+    showMenu();
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  IdleExit idleExit_;
   DeskAccessories desk_;  // F6, F7, F8
-  HeaderDate date_;
   CNFREC config_;
-  ReportOutput output_;
   std::optional<RecordFile> chart_;
-  int current_ = 0;
 };
 
 }  // namespace

@@ -22,42 +22,22 @@
 #include "records/receivables.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
 
-struct AccountingRun {
+struct AccountingRun : ReportRun {
   // The clock stands at 30 June 1991, 10:00.
   explicit AccountingRun(std::string outdev = "LPT1:")
-      : tp(dir.path(), DateTime{1991, 6, 30, 10, 0, 0, 0}) {
+      : ReportRun(runAccountingReports,
+                  ReportRunSetup().at(DateTime{1991, 6, 30, 10, 0, 0, 0}).listingOperator()) {
     context.outdev = std::move(outdev);
   }
 
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    return c;
-  }();
-
   ScriptedKeys& keys() { return tp.keys; }
-  RunOutcome run() {
-    listTestOperator(dir.path(), context.operlevel, context.opernum, context.opername);
-    return runInProcess(tp.platform, context, runAccountingReports);
-  }
-  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
 
-  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
-    RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    CUSREC c;
-    c.name = name;
-    c.telephone = phone;
-    const long n = f.count() + 1;
-    f.write(n, c.encode());
-    return n;
-  }
   void addReceivable(long customer, const std::string& date, const std::string& invoice,
                      const std::string& amount) {
     RecordFile f(data(kReceivablesFile), ARFREC::kLength);
@@ -118,8 +98,8 @@ struct AccountingRun {
     f.write(f.count() + 1, m.encode());
   }
 
-  std::string printed() const { return printerOutput(dir.path(), 1); }
-  std::vector<std::string> lines() const { return printedLines(printed()); }
+  std::string printed() const { return output(); }
+  std::vector<std::string> lines() const { return outputLines(); }
   // Page `page` (from 1) of the printed lines, form feeds between pages.
   std::vector<std::string> page(int page) const {
     std::vector<std::vector<std::string>> pages(1);
@@ -132,10 +112,6 @@ struct AccountingRun {
     }
     return page <= static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(page - 1)]
                                                   : std::vector<std::string>{};
-  }
-  std::string span(int r, int first, int last) const {
-    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
   }
 };
 

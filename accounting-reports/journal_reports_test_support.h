@@ -20,6 +20,7 @@
 #include "records/journal.h"
 #include "testing/data_dir.h"
 #include "testing/keys_with_actions.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -72,28 +73,20 @@ inline void writeJournal(const std::filesystem::path& dir, const std::vector<GLA
   for (const GLAREC& l : lines) f.write(n++, l.encode());
 }
 
-struct JournalRun {
+// The program runs on a platform of its own, whose keys may carry actions.
+struct JournalRun : ReportRun {
   explicit JournalRun(const std::filesystem::path& shared = {})
-      : path(shared.empty() ? dir.path() : shared) {
+      : ReportRun(runAccountingReports, ReportRunSetup().on(shared)) {
     context.netflag = 1;
-    context.stattext = "READY";
-    context.outdev = "LPT1:";
+    runOn = &platform;
     // The screen as it stood when the script ran out, before unwinding.
     tp.keys.whenUsedUp = [this] { copyScreen(platform.screen, atEnd); };
   }
 
-  DataDir dir;
-  std::filesystem::path path;
-  TestPlatform tp{path};
   KeysWithActions keys{tp.keys};
   Platform platform{keys, tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
                     path, tp.sys};
-  Context context = contextFrom(1);
   Screen atEnd;
-
-  ScriptedKeys& script() { return tp.keys; }
-  RunOutcome run() { return runInProcess(platform, context, runAccountingReports); }
-  std::filesystem::path data(const std::string& name) const { return path / name; }
 
   // The chart, the company name and the journal of the fixture.
   void standardFiles() {
@@ -125,9 +118,7 @@ struct JournalRun {
     script().key(key::kTab).type(start).key(key::kTab).type(end).key(key::kEnter);
   }
 
-  std::vector<std::string> printed(int lpt = 1) const {
-    return printedLines(printerOutput(path, lpt));
-  }
+  std::vector<std::string> printed(int lpt = 1) const { return outputLines(lpt); }
   // Row r of the screen when the script ran out (80 characters).
   std::string row(int r) const { return screenRow(atEnd, r); }
   std::string dump() const { return screenDump(atEnd); }

@@ -1,19 +1,20 @@
-// The Accounting Reports menu screen: 18 items in three columns of six.
+// The Accounting Reports menu: 18 items in three columns of six.
 //
 //   rows 1-4    banner and header boxes, "Module 34"
 //   rows 5-24   double-line frame; "  Accounting Reports  " at row 6,
 //               column 30 (0 on SCRCOLOR)
 //   rows 11-21  the items every other row at columns 10, 34 and 58 (7 on
 //               0; the highlighted one 0 on SCRCOLOR)
-//   row 25      "SYSXXX:" and STATTEXT; the message line
+//   row 25      "SYSXXX:" and STATTEXT; the message line, which keys at the
+//               menu leave as it stands
+//
+// Right and Left: the next column, same row, round the menu.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "frame/context.h"
-#include "frame/header.h"
-#include "platform/screen.h"
+#include "frame/report_program.h"
 
 namespace korvu {
 
@@ -38,9 +39,20 @@ constexpr int itemCol(int i) {
 constexpr int helpTopic(int i) {
   return i + 1;
 }
-}  // namespace accounting_menu
+constexpr int nextRight(int i) {
+  return (i + kPerColumn) % kItems;
+}
+constexpr int nextLeft(int i) {
+  return (i + kItems - kPerColumn) % kItems;
+}
 
-void paintAccountingMenu(Screen& s, const Context& c, const HeaderDate& date, int current);
-void drawAccountingItem(Screen& s, const Context& c, int i, bool current);
+inline constexpr ReportMenu kMenu = {
+    {"Module 34", "  Accounting Reports  ", 5, 24, kItemTexts, itemRow, itemCol, 25, 47},
+    helpTopic,
+    nextRight,
+    nextLeft,
+    {},
+};
+}  // namespace accounting_menu
 
 }  // namespace korvu

@@ -21,24 +21,14 @@
 #include "records/journal.h"
 #include "records/receipt.h"
 #include "testing/data_dir.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
 
-struct CommissionRun {
-  DataDir dir;
-  TestPlatform tp{dir.path()};
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  ScriptedKeys& script() { return tp.keys; }
-  RunOutcome run() { return runInProcess(tp.platform, context, runCommissionReports); }
-  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
+struct CommissionRun : ReportRun {
+  CommissionRun() : ReportRun(runCommissionReports) {}
 
   void addEmployee(long n, const std::string& name, const std::string& person,
                    const std::string& c1, const std::string& c2) {
@@ -158,19 +148,7 @@ struct CommissionRun {
     for (const GLAREC& l : lines) f.write(f.count() + 1, l.encode());
   }
 
-  std::vector<std::string> printed(int lpt = 1) const {
-    return printedLines(printerOutput(dir.path(), lpt));
-  }
-  std::string row(int r) const { return tp.row(r); }
-  std::string span(int r, int first, int last) const {
-    return row(r).substr(static_cast<std::size_t>(first - 1),
-                         static_cast<std::size_t>(last - first + 1));
-  }
-  std::uint8_t attr(int r, int c) const {
-    const Screen& s = tp.platform.screen;
-    return s.cell(s.visiblePage(), r, c).attr;
-  }
-  std::string dump() const { return tp.dump(); }
+  std::vector<std::string> printed(int lpt = 1) const { return outputLines(lpt); }
 };
 
 inline std::string lineWith(const std::vector<std::string>& lines, const std::string& needle) {

@@ -1086,14 +1086,23 @@ class CashDisbursementsProgram : public JournalShell {
   void postingTrap(const std::function<void()>& posting) {
     posted_ = false;
     ScopedHandler stopped(frame_, postingStopHandler());
-    try {
-      frame_.guard(posting);
+    // Caught inside the guarded statement: the trap would take any other
+    // exception for an internal error.
+    std::optional<long> changed;
+    frame_.guard([&] {
+      try {
+        posting();
+      } catch (const ItemChanged& e) {
+        changed = e.controlNumber();
+      }
+    });
+    if (!changed) {
       posted_ = true;
-    } catch (const ItemChanged& e) {
-      enterField(cs::kFirstLine, cs::kControlField);
-      showMessageText(frame_, "SYSXXX:Ctrl # " + std::to_string(e.controlNumber()) +
-                                  " was changed elsewhere. Nothing posted.");
+      return;
     }
+    enterField(cs::kFirstLine, cs::kControlField);
+    showMessageText(frame_,
+                    "SYSXXX:Ctrl # " + std::to_string(*changed) + " changed elsewhere; not posted");
   }
 
   void resetCheck() {

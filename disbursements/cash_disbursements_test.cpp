@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash-journal/journal_run_test_support.h"
+#include "frame/error_trap.h"
 #include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -15,6 +16,7 @@
 #include "records/payables.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
+#include "testing/keys_with_actions.h"
 #include "testing/test_platform.h"
 
 namespace korvu {
@@ -161,6 +163,35 @@ TEST(CashDisbursements, WritesPrintsAndPostsACheckForAnItem) {
   // The item's payment in the vendor's history.
   RecordFile history(r.dir / "KORVUVPH.DTA", 44);
   EXPECT_EQ(history.count(), 2);
+}
+
+// Another station pays the item while this one prints its check: the
+// posting, made under the lock on a fresh read, writes nothing and says
+// which item changed; the program goes on.
+TEST(CashDisbursements, AnItemPaidElsewhereMeanwhilePostsNothing) {
+  ChecksRun r;
+  testing::KeysWithActions keys{r.keys()};
+  Platform platform{keys,         r.tp.clock,   r.tp.sound,
+                    r.tp.display, r.tp.chainer, r.tp.platform.devices,
+                    r.dir.path(), r.tp.sys};
+  std::string shown;
+  keys.at(1, [&] {  // before "Did the check print O.K." is answered
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC item = APFREC::decode(payables.read(2));
+    item.amountDue = "0";
+    payables.write(2, item.encode());
+  });
+  keys.at(0, [&] { shown = platform.screen.span(25, 2, 59); });
+  r.keys().type("1120").key(kTab).type("2").key(kTab);
+  r.keys().key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y');
+  const RunOutcome out = runInProcess(platform, r.context, runCashDisbursements);
+  EXPECT_FALSE(out.ended);
+  // The whole text fits the 50 columns of the message line.
+  EXPECT_EQ(shown, fitField("SYSXXX:Ctrl # 2 changed elsewhere; not posted", 58)) << r.tp.dump();
+  EXPECT_TRUE(r.journal().empty());
+  EXPECT_FALSE(std::filesystem::exists(r.dir / kErrorLogName));
+  RecordFile vendors(r.dir / "KORVUVEN.DTA", SUPREC::kLength);
+  EXPECT_EQ(SUPREC::decode(vendors.read(12)).balanceDue.substr(0, 3), "80 ");
 }
 
 // A distribution to 6000 made out by name, posted without printing.

@@ -39,17 +39,9 @@ constexpr int kTone = 2000;
 constexpr int kWaitMessage = 28;
 constexpr const char* kPressAnyKey = "SYSXXX:Press any key to continue";
 
-class InventoryReportsProgram {
+class InventoryReportsProgram : public ReportMenuProgram {
  public:
-  explicit InventoryReportsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        idleExit_(frame) {}
-  ~InventoryReportsProgram() { frame_.idle = {}; }
-  InventoryReportsProgram(const InventoryReportsProgram&) = delete;
-  InventoryReportsProgram& operator=(const InventoryReportsProgram&) = delete;
+  explicit InventoryReportsProgram(Frame& frame) : ReportMenuProgram(frame, im::kMenu) {}
 
   void run() {
     STATSLOT(frame_);
@@ -58,97 +50,32 @@ class InventoryReportsProgram {
     spec_.emplace(
         frame_, config_.companyName,
         SpecScreen::Hooks{[this] { editingKeysPage(frame_); }, [this] { printerPanel(); }});
-    installHeaderClock(frame_, watch_);
-    startOfDay();
-    keyLoop();
+    openMenu();
   }
 
  private:
   // --- The menu ------------------------------------------------------------
 
-  void startOfDay() {
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context,
-                [&] { im::paintMenuScreen(s_, frame_.context, date_, row_, col_); });
-    if (frame_.idle) frame_.idle();
-    p_.sound.tone(kTone, 1);
-  }
+  void newDay() override { showMenu(); }
+  void menuBar() override { im::MENUBAR(s_, current_); }
 
   void idle() {
     if (frame_.idle) frame_.idle();
     KEYSTAT(frame_);
   }
 
-  void keyLoop() {
-    for (;;) {
-      if (exec_) {
-        exec_ = false;
-        runChoice();
-        continue;
-      }
-      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { startOfDay(); });
-      s_.color(7, 0);
-      s_.printAt(25, 1, std::string(59, ' '));
-      onKey(k);
+  // F2: the editing keys once an item report has run; before, the
+  // function-key notes (Enter in them runs nothing).
+  bool ownKey(int k) override {
+    if (k != key::kF2) return false;
+    if (editingKeysArmed_) {
+      editingKeysPage(frame_);
+      return true;
     }
-  }
-
-  void moveBar(int step) {
-    im::drawChoice(s_, frame_.context, row_, col_, false);
-    row_ += 2 * step;
-    if (row_ > im::kLastRow) {
-      row_ = im::kFirstRow;
-      toggleColumn();
-    } else if (row_ < im::kFirstRow) {
-      row_ = im::kLastRow;
-      toggleColumn();
-    }
-    im::drawChoice(s_, frame_.context, row_, col_, true);
-  }
-
-  void toggleColumn() { col_ = col_ == im::kLeftCol ? im::kRightCol : im::kLeftCol; }
-
-  void changeColumn() {
-    im::drawChoice(s_, frame_.context, row_, col_, false);
-    toggleColumn();
-    im::drawChoice(s_, frame_.context, row_, col_, true);
-  }
-
-  void onKey(int k) {
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveBar(1);
-      case key::kShiftTab:
-      case key::kUp:
-        return moveBar(-1);
-      case key::kLeft:
-      case key::kRight:
-        return changeColumn();
-      case key::kEnter:
-        return runChoice();
-      case key::kF1: {
-        HelpCall call;
-        call.topic = im::choiceAt(row_, col_).topic;
-        call.noteline[1] = std::string(im::choiceAt(row_, col_).text);
-        call.noteline[1].resize(im::kChoiceWidth, ' ');
-        FKEYNOTES(frame_, HelpBox::Current, call);
-        exec_ = call.exec;
-        return;
-      }
-      case key::kF2:
-        if (editingKeysArmed_) return editingKeysPage(frame_);
-        {
-          HelpCall call;
-          call.topic = kFunctionKeyTopic;
-          FKEYNOTES(frame_, HelpBox::Current, call);
-        }
-        return;
-      default:
-        return reportMenuKey(
-            frame_, k, [this] { im::MENUBAR(s_, row_, col_); }, output_.channel);
-    }
+    HelpCall call;
+    call.topic = kFunctionKeyTopic;
+    FKEYNOTES(frame_, HelpBox::Current, call);
+    return true;
   }
 
   void printerPanel() { PRNPANEL(frame_, output_.channel); }
@@ -158,8 +85,7 @@ class InventoryReportsProgram {
     s_.printAt(header::kRow, header::kModuleCol, im::kModuleText);
   }
 
-  void runChoice() {
-    const std::string_view choice = im::choiceAt(row_, col_).text;
+  void runChoice(int choice) override {
     if (choice == im::kComponents) {
       PRNTCOMP(frame_, config_, output_, watch_);
       frame_.restart();
@@ -172,7 +98,7 @@ class InventoryReportsProgram {
     if (choice == im::kMatrix) {
       PRNTMATX(frame_, config_, output_);
       showModule();
-      startOfDay();
+      showMenu();
       return;
     }
     editingKeysArmed_ = true;
@@ -182,13 +108,21 @@ class InventoryReportsProgram {
     itemReport(kindOf(choice));
   }
 
-  static ItemReportKind kindOf(std::string_view choice) {
-    if (choice == im::kAnalysis) return ItemReportKind::Analysis;
-    if (choice == im::kCost) return ItemReportKind::Cost;
-    if (choice == im::kList) return ItemReportKind::List;
-    if (choice == im::kDetail) return ItemReportKind::Detail;
-    if (choice == im::kReorder) return ItemReportKind::Reorder;
-    return ItemReportKind::OnOrder;
+  static ItemReportKind kindOf(int choice) {
+    switch (choice) {
+      case im::kAnalysis:
+        return ItemReportKind::Analysis;
+      case im::kCost:
+        return ItemReportKind::Cost;
+      case im::kList:
+        return ItemReportKind::List;
+      case im::kDetail:
+        return ItemReportKind::Detail;
+      case im::kReorder:
+        return ItemReportKind::Reorder;
+      default:
+        return ItemReportKind::OnOrder;
+    }
   }
 
   // --- An item report ------------------------------------------------------
@@ -196,7 +130,7 @@ class InventoryReportsProgram {
   void itemReport(ItemReportKind kind) {
     spec_->enter(kind);
     while (spec_->edit() == SpecScreen::Action::Start) startReport();
-    startOfDay();
+    showMenu();
   }
 
   // "SYSXXX: ... [ Y / N ]" on row 25 until Y or N: true for Y.
@@ -299,21 +233,11 @@ class InventoryReportsProgram {
     });
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  IdleExit idleExit_;
-  HeaderDate date_;
   CNFREC config_;
   std::optional<ReportFiles> files_;
-  ReportOutput output_;
   std::optional<SpecScreen> spec_;
   ScreenSave screenSave_;
   SaleDates saleDates_;
-  int row_ = im::kFirstRow;
-  int col_ = im::kLeftCol;
-  bool exec_ = false;
   bool editingKeysArmed_ = false;
 };
 

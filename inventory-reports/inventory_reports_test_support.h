@@ -16,6 +16,7 @@
 #include "records/inventory_item.h"
 #include "records/stock_key.h"
 #include "testing/data_dir.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -49,24 +50,12 @@ inline ItemSpec item(long number, std::string description, double onHand) {
   return s;
 }
 
-struct InventoryRun {
-  DataDir dir;
-  TestPlatform tp{dir.path()};
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-  ScriptedKeys& script() { return tp.keys; }
-
+struct InventoryRun : ReportRun {
   // A small item file: `count` unused records, so reports walk quickly.
-  explicit InventoryRun(long count = 1200) {
+  explicit InventoryRun(long count = 1200) : ReportRun(runInventoryReports) {
     RecordFile f(dir.path() / kInventoryFile, INVREC::kLength);
     f.truncate(std::min(f.count(), count));
   }
-
-  RunOutcome run() { return runInProcess(tp.platform, context, runInventoryReports); }
 
   void addItem(const ItemSpec& s) {
     INVREC r;
@@ -91,13 +80,7 @@ struct InventoryRun {
         .write(s.number, stockKeyText(s.key.empty() ? defaultStockKey(s.number) : s.key));
   }
 
-  std::string printed(int lpt = 1) const { return printerOutput(dir.path(), lpt); }
-  std::string row(int r) const { return tp.row(r); }
-  std::string span(int r, int first, int last) const {
-    return row(r).substr(static_cast<std::size_t>(first - 1),
-                         static_cast<std::size_t>(last - first + 1));
-  }
-  std::string dump() const { return tp.dump(); }
+  std::string printed(int lpt = 1) const { return output(lpt); }
 };
 
 }  // namespace korvu::testing

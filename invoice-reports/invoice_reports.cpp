@@ -31,7 +31,6 @@ namespace {
 namespace im = invoice_menu;
 
 constexpr int kProgramNumber = 39;
-constexpr int kTone = 2000;
 
 enum Choice {
   kByNumber = 0,
@@ -46,88 +45,19 @@ enum Choice {
   kExit = 9,
 };
 
-class InvoiceReportsProgram {
+class InvoiceReportsProgram : public ReportMenuProgram {
  public:
-  explicit InvoiceReportsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        idleExit_(frame) {}
-  ~InvoiceReportsProgram() { frame_.idle = {}; }
-  InvoiceReportsProgram(const InvoiceReportsProgram&) = delete;
-  InvoiceReportsProgram& operator=(const InvoiceReportsProgram&) = delete;
+  explicit InvoiceReportsProgram(Frame& frame) : ReportMenuProgram(frame, im::kMenu) {}
 
   void run() {
     STATSLOT(frame_);
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
     files_.emplace(frame_);
-    installHeaderClock(frame_, watch_);
-    date_ = headerDate(p_.clock.dateText());
-    paint();
-    p_.sound.tone(kTone, 1);
-    keyLoop();
+    openMenu();
   }
 
  private:
-  void paint() {
-    paintHidden(s_, frame_.context, [&] { paintInvoiceMenu(s_, frame_.context, date_, current_); });
-    if (frame_.idle) frame_.idle();
-  }
-
-  void newDay() {
-    date_ = headerDate(p_.clock.dateText());
-    showNewDayDate(s_, frame_.context, date_);
-  }
-
-  void menuBar() { drawInvoiceChoice(s_, frame_.context, current_, true); }
-
-  void moveTo(int next) {
-    drawInvoiceChoice(s_, frame_.context, current_, false);
-    current_ = next;
-    menuBar();
-  }
-
-  void keyLoop() {
-    for (;;) {
-      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
-      clearInvoiceStatus(s_);
-      onKey(k);
-    }
-  }
-
-  void onKey(int k) {
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveTo((current_ + 1) % im::kChoiceCount);
-      case key::kShiftTab:
-      case key::kUp:
-        return moveTo((current_ + im::kChoiceCount - 1) % im::kChoiceCount);
-      case key::kLeft:
-      case key::kRight:
-        return moveTo((current_ + im::kPerColumn) % im::kChoiceCount);
-      case key::kEnter:
-        return runChoice(current_);
-      case key::kF1:
-        return help(im::helpTopic(current_), true);
-      case key::kF2:
-        return help(kFunctionKeyTopic, false);
-      default:
-        return reportMenuKey(
-            frame_, k, [this] { menuBar(); }, output_.channel);
-    }
-  }
-
-  void help(int topic, bool ofChoice) {
-    const std::string_view text =
-        ofChoice ? std::string_view(im::kChoices[static_cast<std::size_t>(current_)])
-                 : std::string_view();
-    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
-  }
-
-  void runChoice(int choice) {
+  void runChoice(int choice) override {
     if (choice == kExit) frame_.goBack();
     InvoiceFiles& files = *files_;
     files.takeCounts();
@@ -185,23 +115,15 @@ class InvoiceReportsProgram {
     }
     if (!ran) return;
     if (report.onScreen()) {
-      paint();
+      paintMenu();
     } else {
       // The prompt rows, the sales tax question among them.
       clearPromptRows(s_, 21, 26);
     }
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  IdleExit idleExit_;
-  HeaderDate date_;
   CNFREC config_;
-  ReportOutput output_;
   std::optional<InvoiceFiles> files_;
-  int current_ = kByNumber;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "records/general_settings.h"
 #include "records/receipt.h"
 #include "testing/data_dir.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -57,24 +58,8 @@ inline ITMREC itemLine(const std::string& item, const std::string& desc, const s
   return l;
 }
 
-struct InvoiceRun {
-  DataDir dir;
-  TestPlatform tp{dir.path()};
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  ScriptedKeys& script() { return tp.keys; }
-  RunOutcome run() {
-    // The operator file agrees with the context: the run is the operator's.
-    listTestOperator(dir.path(), context.operlevel, context.opernum, context.opername);
-    return runInProcess(tp.platform, context, runInvoiceReports);
-  }
-
-  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
+struct InvoiceRun : ReportRun {
+  InvoiceRun() : ReportRun(runInvoiceReports, ReportRunSetup().listingOperator()) {}
 
   long addReceipt(const ReceiptSpec& s) {
     RecordFile receipts(data(kReceiptFile), RCPTREC::kLength);
@@ -102,15 +87,6 @@ struct InvoiceRun {
       return n;
     }
     return appendReceipt(receipts, items, messages, false, r, s.lines);
-  }
-  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
-    RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    CUSREC c;
-    c.name = name;
-    c.telephone = phone;
-    const long n = f.count() + 1;
-    f.write(n, c.encode());
-    return n;
   }
   void setClerk(long n, const std::string& name) {
     RecordFile f(data(kClerkFile), CLKREC::kLength);
@@ -142,22 +118,8 @@ struct InvoiceRun {
     h.balance = "0";
     f.write(f.count() + 1, h.encode());
   }
-  void setSecurity(long record, const std::string& level) {
-    RecordFile f(data(kSecurityFileName), kSecurityRecordLength);
-    f.write(record, std::vector<std::uint8_t>(level.begin(), level.end()));
-  }
 
-  std::string printed(int lpt = 1) const { return printerOutput(dir.path(), lpt); }
-  std::string row(int r) const { return tp.row(r); }
-  std::string span(int r, int first, int last) const {
-    return row(r).substr(static_cast<std::size_t>(first - 1),
-                         static_cast<std::size_t>(last - first + 1));
-  }
-  std::uint8_t attr(int r, int c) const {
-    const Screen& s = tp.platform.screen;
-    return s.cell(s.visiblePage(), r, c).attr;
-  }
-  std::string dump() const { return tp.dump(); }
+  std::string printed(int lpt = 1) const { return output(lpt); }
 };
 
 // The printed line that starts with `prefix`, or "" when there is none.

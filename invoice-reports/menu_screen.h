@@ -1,5 +1,5 @@
-// The Invoice Reports menu screen, in one place: every row, column, text
-// and colour the menu draws.
+// The Invoice Reports menu, in one place: every row, column, text and
+// colour the menu draws, and its moves.
 //
 //   row  1      banner line                      (header, colour SCRCOLOR on 0)
 //   rows 2-4    header boxes: weekday, date, product title (0 on 7), clock,
@@ -10,29 +10,21 @@
 //               other row (7 on 0; the current one 0 on SCRCOLOR)
 //   rows 21-23  the report prompts, from column 28
 //   row 25      "SYSXXX:" and STATTEXT (15 on 0); the message line; the
-//               key-state text at 61
+//               key-state text at 61; each key blanks columns 1-50
+//
+// Right and Left both cross to the other column, same row.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "frame/context.h"
-#include "frame/header.h"
+#include "frame/report_program.h"
 #include "platform/screen.h"
 
 namespace korvu {
 
 namespace invoice_menu {
 inline constexpr const char* kModuleText = "Module 39";
-inline constexpr const char* kTitle = "   Invoice  Reports   ";
-inline constexpr int kTitleWidth = 22;
-
-inline constexpr int kFrameTop = 6;
-inline constexpr int kFrameBottom = 23;
-inline constexpr int kFrameLeft = 2;
-inline constexpr int kFrameRight = 79;
-inline constexpr int kTitleRow = 7;
-inline constexpr int kTitleCol = 30;
 
 inline constexpr int kChoiceCount = 10;
 inline constexpr int kPerColumn = 5;
@@ -56,16 +48,23 @@ constexpr int choiceCol(int i) {
 constexpr int helpTopic(int i) {
   return i < kPerColumn ? choiceRow(i) / 2 - 5 : choiceRow(i) / 2 - 1;
 }
+constexpr int otherColumn(int i) {
+  return (i + kPerColumn) % kChoiceCount;
+}
 
 inline constexpr int kStatusRow = 25;
 inline constexpr int kStatusBlankCols = 50;  // each key blanks columns 1-50
 inline constexpr int kPromptCol = 28;
+
+inline constexpr ReportMenu kMenu = {
+    {kModuleText, "   Invoice  Reports   ", 6, 23, kChoices, choiceRow, choiceCol, kStatusRow, 47},
+    helpTopic,
+    otherColumn,
+    otherColumn,
+    {kStatusRow, kStatusBlankCols, 15, false},
+};
 }  // namespace invoice_menu
 
-// The whole menu screen on the active page, `current` highlighted.
-void paintInvoiceMenu(Screen& s, const Context& c, const HeaderDate& date, int current);
-// Choice i in its colours: 0 on SCRCOLOR when it is the current one.
-void drawInvoiceChoice(Screen& s, const Context& c, int i, bool current);
 // Columns 1-50 of row 25 blank (each key at the menu).
 void clearInvoiceStatus(Screen& s);
 // Rows `first` to 23 blank for `width` columns from column 28 (a prompt

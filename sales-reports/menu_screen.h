@@ -1,5 +1,5 @@
-// The Sales Reports menu screen, in one place: every row, column, text and
-// colour the menu draws.
+// The Sales Reports menu, in one place: every row, column, text and colour
+// the menu draws, and its moves.
 //
 //   row  1      banner line
 //   rows 2-4    header boxes: weekday, date, product title (0 on 7), clock,
@@ -9,25 +9,20 @@
 //   rows 12-16  three columns of three choices at columns 7, 31 and 55,
 //               every other row (7 on 0; the current one 0 on SCRCOLOR)
 //   rows 21-22  the date-range entry, from column 27
-//   row 24      "SYSXXX:" and STATTEXT (15 on 0): the message line
+//   row 24      "SYSXXX:" and STATTEXT (15 on 0): the message line; each
+//               key blanks columns 1-50
+//
+// Right and Left: the next column, same row, round the grid.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-#include "frame/context.h"
-#include "frame/header.h"
-#include "platform/screen.h"
+#include "frame/report_program.h"
 
 namespace korvu {
 
 namespace sales_menu {
-inline constexpr const char* kModuleText = "Module 40";
-inline constexpr const char* kTitle = "    Sales  Reports    ";
-inline constexpr int kTitleWidth = 22;
-inline constexpr int kTitleRow = 7;
-inline constexpr int kTitleCol = 30;
-
 inline constexpr int kChoiceCount = 9;
 inline constexpr int kPerColumn = 3;
 // Choice i counts down each column: 0-2 at column 7, 3-5 at 31, 6-8 at 55.
@@ -46,16 +41,22 @@ constexpr int choiceCol(int i) {
 constexpr int helpTopic(int i) {
   return i + 1;
 }
+constexpr int nextRight(int i) {
+  return (i + kPerColumn) % kChoiceCount;
+}
+constexpr int nextLeft(int i) {
+  return (i + kChoiceCount - kPerColumn) % kChoiceCount;
+}
 
 inline constexpr int kStatusRow = 24;
-inline constexpr int kStatusBlankCols = 50;  // each key blanks columns 1-50
-}  // namespace sales_menu
 
-// The whole menu screen on the active page, `current` highlighted.
-void paintSalesMenu(Screen& s, const Context& c, const HeaderDate& date, int current);
-// Choice i in its colours: 0 on SCRCOLOR when it is the current one.
-void drawSalesChoice(Screen& s, const Context& c, int i, bool current);
-// Columns 1-50 of row 24 blank (each key at the menu).
-void clearSalesStatus(Screen& s);
+inline constexpr ReportMenu kMenu = {
+    {"Module 40", "    Sales  Reports    ", 6, 23, kChoices, choiceRow, choiceCol, kStatusRow, 47},
+    helpTopic,
+    nextRight,
+    nextLeft,
+    {kStatusRow, 50, 15, false},
+};
+}  // namespace sales_menu
 
 }  // namespace korvu

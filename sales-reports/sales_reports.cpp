@@ -75,17 +75,11 @@ Today today(const Clock& clock) {
   return t;
 }
 
-class SalesReportsProgram {
+class SalesReportsProgram : public ReportMenuProgram {
  public:
   explicit SalesReportsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
+      : ReportMenuProgram(frame, sm::kMenu, false),
         desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
-  ~SalesReportsProgram() { frame_.idle = {}; }
-  SalesReportsProgram(const SalesReportsProgram&) = delete;
-  SalesReportsProgram& operator=(const SalesReportsProgram&) = delete;
 
   void run() {
     STATSLOT(frame_);
@@ -97,7 +91,7 @@ class SalesReportsProgram {
  private:
   // Run on entry, after every report and at midnight.
   void startUp() {
-    idleExit_.emplace(frame_);
+    armIdleExit();
     frame_.guard([&] {
       RecordFile classes(p_.data(kClassFile), kClassRecordLength);
       layOutEmptyClassFile(classes);
@@ -107,61 +101,14 @@ class SalesReportsProgram {
     frame_.guard(
         [&] { register_.emplace(p_.data(cashRegisterFile(today_.year)), REGDAY::kLength); });
     date_ = headerDate(today_.text);
-    paintHidden(s_, frame_.context, [&] { paintSalesMenu(s_, frame_.context, date_, current_); });
-    if (frame_.idle) frame_.idle();
+    paintMenu();
     p_.sound.tone(kTone, 1);
   }
 
-  void menuBar() { drawSalesChoice(s_, frame_.context, current_, true); }
+  void newDay() override { startUp(); }
+  bool ownKey(int k) override { return desk_.offer(k); }
 
-  void moveTo(int next) {
-    drawSalesChoice(s_, frame_.context, current_, false);
-    current_ = next;
-    menuBar();
-  }
-
-  void keyLoop() {
-    for (;;) {
-      const int k = reportMenuWait(frame_, *idleExit_, watch_, [this] { startUp(); });
-      clearSalesStatus(s_);
-      onKey(k);
-    }
-  }
-
-  void onKey(int k) {
-    if (desk_.offer(k)) return;
-    switch (k) {
-      case key::kTab:
-      case key::kSpace:
-      case key::kDown:
-        return moveTo((current_ + 1) % sm::kChoiceCount);
-      case key::kShiftTab:
-      case key::kUp:
-        return moveTo((current_ + sm::kChoiceCount - 1) % sm::kChoiceCount);
-      case key::kLeft:
-        return moveTo((current_ + sm::kChoiceCount - sm::kPerColumn) % sm::kChoiceCount);
-      case key::kRight:
-        return moveTo((current_ + sm::kPerColumn) % sm::kChoiceCount);
-      case key::kEnter:
-        return runChoice(current_);
-      case key::kF1:
-        return help(sm::helpTopic(current_), true);
-      case key::kF2:
-        return help(kFunctionKeyTopic, false);
-      default:
-        return reportMenuKey(
-            frame_, k, [this] { menuBar(); }, output_.channel);
-    }
-  }
-
-  void help(int topic, bool ofChoice) {
-    const std::string_view text =
-        ofChoice ? std::string_view(sm::kChoices[static_cast<std::size_t>(current_)])
-                 : std::string_view();
-    if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
-  }
-
-  void runChoice(int choice) {
+  void runChoice(int choice) override {
     switch (choice) {
       case kExit:
         frame_.goBack();
@@ -266,18 +213,10 @@ class SalesReportsProgram {
     ended(report, formFeed);
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
   DeskAccessories desk_;
-  std::optional<IdleExit> idleExit_;
-  HeaderDate date_;
   CNFREC config_;
   Today today_;
   std::optional<RecordFile> register_;
-  ReportOutput output_;
-  int current_ = kToday;
 };
 
 }  // namespace

@@ -20,32 +20,15 @@
 #include "records/receipt.h"
 #include "sales-reports/sales_reports.h"
 #include "testing/data_dir.h"
+#include "testing/report_run.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
 namespace korvu::testing {
 
-struct SalesRun {
-  explicit SalesRun(DateTime now = DateTime{1992, 3, 5, 10, 0, 0, 0}) : tp(dir.path(), now) {}
-
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  RunOutcome run() { return runInProcess(tp.platform, context, runSalesReports); }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) tp.keys.key(k);
-  }
-  void type(const std::string& text) {
-    for (char c : text) tp.keys.key(static_cast<unsigned char>(c));
-  }
-
-  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
+struct SalesRun : ReportRun {
+  explicit SalesRun(DateTime now = DateTime{1992, 3, 5, 10, 0, 0, 0})
+      : ReportRun(runSalesReports, ReportRunSetup().at(now)) {}
 
   // Day `day` of `year`'s register file: fields 13 to 18 and the first
   // receipt number.
@@ -102,17 +85,7 @@ struct SalesRun {
     appendReceipt(receipts, items, messages, false, r, its);
   }
 
-  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
-  std::string row(int r) const { return tp.row(r); }
-  std::string span(int r, int first, int last) const {
-    return row(r).substr(static_cast<std::size_t>(first - 1),
-                         static_cast<std::size_t>(last - first + 1));
-  }
-  std::uint8_t attr(int r, int c) const {
-    const Screen& s = tp.platform.screen;
-    return s.cell(s.visiblePage(), r, c).attr;
-  }
-  std::string dump() const { return tp.dump(); }
+  std::vector<std::string> printed() const { return outputLines(); }
 };
 
 inline std::string lineStarting(const std::vector<std::string>& lines, const std::string& prefix) {
