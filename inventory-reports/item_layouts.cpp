@@ -20,17 +20,33 @@ constexpr int kWidth = 79;
 constexpr int kPageLines = 45;
 constexpr int kTone = 2000;
 constexpr int kWaitMessage = 28;
-constexpr const char* kItemsMask =
-    "##### \\            \\\\ \\ \\                     \\ #####.### ";
-constexpr const char* kOnOrderMask =
-    "##### \\            \\ \\    \\ \\                     \\ #####.## #####.## ######.##";
+// The masks each report line uses, read once.
+const basic::UsingMask kItemsMask(
+    "##### \\            \\\\ \\ \\                     \\ #####.### ");
+const basic::UsingMask kOnOrderMask(
+    "##### \\            \\ \\    \\ \\                     \\ #####.## #####.## ######.##");
+const basic::UsingMask kTwoAmounts("###,###.## ###,###.##");
+const basic::UsingMask kCommas10Places2("######,###.##");
+const basic::UsingMask kCommas7Places2("###,###.##");
+const basic::UsingMask kCommas9Places2("#,###,###.##");
+const basic::UsingMask kDigits5("#####");
+const basic::UsingMask kDigits5Places1("#####.#");
+const basic::UsingMask kDigits5Places2("#####.##");
+const basic::UsingMask kDigits5Places4("#####.####");
+const basic::UsingMask kDigits6Places2("######.##");
+const basic::UsingMask kDigits6Places3("######.###");
+const basic::UsingMask kDigits7("#######");
+const basic::UsingMask kDigits7Places2("#######.##");
+const basic::UsingMask kDigits7Places3("#######.###");
+const basic::UsingMask kDigits8Places3("########.###");
+
 constexpr const char* kTerminated = "REPORT TERMINATED AT OPERATOR'S REQUEST ----------------";
 // On paper the lines gathered are written once they reach this size (and
 // at the end of the report).
 constexpr std::size_t kPaperBlock = 64 * 1024;
 
-std::string using1(std::string_view mask, double v) {
-  return basic::printUsing(mask, v);
+std::string using1(const basic::UsingMask& mask, double v) {
+  return mask.format(v);
 }
 
 std::string_view leftTrimmed(std::string_view t) {
@@ -148,7 +164,7 @@ void ItemReportPrinter::header() {
   line(" ");
   text("AS OF " + shortSlashDate(p.clock.dateText()));
   tab(70);
-  text("Page " + using1("#####", page_));
+  text("Page " + using1(kDigits5, page_));
   newLine();
   line(" ");
   line(" ");
@@ -237,12 +253,11 @@ bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
     const double unit = setup_.reflect ? f.cost / conv : f.cost;
     const double ext = setup_.reflect ? q * f.cost / conv : q * f.cost;
     const std::string_view desc = std::string_view(it.description).substr(0, 30);
-    text(basic::printUsingList(
-        kItemsMask, {static_cast<double>(f.number), f.stockKey, it.classNumber, desc, q}));
+    text(kItemsMask.format({static_cast<double>(f.number), f.stockKey, it.classNumber, desc, q}));
     if (cost) {
-      text(basic::printUsingList("###,###.## ###,###.##", {unit, ext}));
+      text(kTwoAmounts.format({unit, ext}));
     } else {
-      text(basic::printUsingList("###,###.## ###,###.##", {price, price * q}));
+      text(kTwoAmounts.format({price, price * q}));
     }
     newLine();
     run_.quantity += q;
@@ -264,9 +279,9 @@ bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
   newLine();
   colour(7);
   tab(48);
-  text(using1("#######.###", run_.quantity));
+  text(using1(kDigits7Places3, run_.quantity));
   tab(67);
-  text(using1("######,###.##", cost ? run_.value : run_.price));
+  text(using1(kCommas10Places2, cost ? run_.value : run_.price));
   newLine();
   formFeed();
   sumQty_ = run_.quantity;
@@ -345,7 +360,7 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   const double conv = f.conversion;
   const double price = basic::val(it.regularPrice);
   const double markup = basic::val(it.markup);
-  text(using1("#######", static_cast<double>(f.number)));
+  text(using1(kDigits7, static_cast<double>(f.number)));
   tab(9);
   text(f.stockKey);
   tab(25);
@@ -353,7 +368,7 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   tab(57);
   text(it.dateAcquired);
   tab(70);
-  text(using1("###,###.##", f.cost / conv));
+  text(using1(kCommas7Places2, f.cost / conv));
   newLine();
 
   text("    ");
@@ -367,10 +382,10 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
     text(it.lastSoldDate);
   }
   tab(70);
-  text(using1("#######.##", markup));
+  text(using1(kDigits7Places2, markup));
   newLine();
 
-  if (analysis) text(using1("#######", it.minimumQuantity));
+  if (analysis) text(using1(kDigits7, it.minimumQuantity));
   tab(9);
   text(it.supplierType == "2" ? "Con. No. " : "Ven. No. ");
   text(it.supplierNumber);
@@ -378,34 +393,34 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   text(it.detail2);
   if (analysis) {
     tab(57);
-    text(using1("######.###", f.quantitySold));
+    text(using1(kDigits6Places3, f.quantitySold));
   }
   tab(70);
-  text(using1("###,###.##", price));
+  text(using1(kCommas7Places2, price));
   newLine();
 
-  text(using1("#####.#", it.onHand));
+  text(using1(kDigits5Places1, it.onHand));
   tab(9);
   text(detailTypeText(f.number, it, f.cost, limit_));
   tab(25);
   text(leftTrimmed(it.location));
   tab(57);
-  text(analysis ? using1("###,###.##", f.amountSold) : it.lastSoldDate);
+  text(analysis ? using1(kCommas7Places2, f.amountSold) : it.lastSoldDate);
   tab(70);
   text(detailStatusText(f.number, it, f.cost, limit_));
   newLine();
 
-  if (analysis) text(using1("#######", it.maximumQuantity));
+  if (analysis) text(using1(kDigits7, it.maximumQuantity));
   tab(9);
   text(lastFive(basic::recordNumberOf(conv)));
   if (analysis) {
     if (f.quantitySold > 0) {
       if (f.cost != 0) {
         tab(57);
-        text(using1("###,###.##", f.amountSold / (f.quantitySold * f.cost) * conv * 100 - 100));
+        text(using1(kCommas7Places2, f.amountSold / (f.quantitySold * f.cost) * conv * 100 - 100));
       }
       tab(70);
-      text(using1("###,###.##", f.amountSold / f.quantitySold));
+      text(using1(kCommas7Places2, f.amountSold / f.quantitySold));
     } else {
       tab(65);
       text("--");
@@ -435,14 +450,14 @@ void ItemReportPrinter::subtotal() {
     text("Sub Totals:  Items Sold    Total Amt   Avg. Mark Up    Avg. Sale");
     newLine();
     tab(29);
-    text(using1("######.###", run_.soldQty));
+    text(using1(kDigits6Places3, run_.soldQty));
     tab(42);
-    text(using1("###,###.##", run_.soldAmt));
+    text(using1(kCommas7Places2, run_.soldAmt));
     const bool none = run_.soldCost == 0 || run_.soldQty == 0;
     tab(57);
-    text(using1("###,###.##", none ? 0 : run_.soldAmt / run_.soldCost * 100 - 100));
+    text(using1(kCommas7Places2, none ? 0 : run_.soldAmt / run_.soldCost * 100 - 100));
     tab(68);
-    text(using1("#,###,###.##", none ? 0 : run_.soldAmt / run_.soldQty));
+    text(using1(kCommas9Places2, none ? 0 : run_.soldAmt / run_.soldQty));
     newLine();
     sumQty_ += run_.soldQty;
     sumSold_ += run_.soldAmt;
@@ -453,14 +468,14 @@ void ItemReportPrinter::subtotal() {
     text("Sub Totals:    Items       Cost    Avg. Mark Up    Selling Price");
     newLine();
     tab(28);
-    text(using1("#####.##", run_.quantity));
+    text(using1(kDigits5Places2, run_.quantity));
     tab(37);
-    text(using1("###,###.##", run_.value));
+    text(using1(kCommas7Places2, run_.value));
     tab(53);
-    text(using1("###,###.##",
+    text(using1(kCommas7Places2,
                 run_.quantity == 0 ? 0 : run_.markup * lastConversion_ / run_.quantity));
     tab(68);
-    text(using1("#,###,###.##", run_.price));
+    text(using1(kCommas9Places2, run_.price));
     newLine();
     // Every group adds to the summary's totals.
     sumQty_ += run_.quantity;
@@ -496,7 +511,7 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
       supplierBlock(*previous, false);
     }
     const double orderQty = it.maximumQuantity - it.onHand - it.onOrder;
-    text(using1("#####", static_cast<double>(f.number)));
+    text(using1(kDigits5, static_cast<double>(f.number)));
     tab(9);
     text(f.stockKey);
     tab(25);
@@ -506,25 +521,25 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
     tab(40);
     text(it.dateAcquired);
     tab(70);
-    text(using1("###,###.##", f.cost));
+    text(using1(kCommas7Places2, f.cost));
     newLine();
     tab(9);
     text(it.description);
     tab(40);
-    text(using1("#####.####", it.onHand));
+    text(using1(kDigits5Places4, it.onHand));
     tab(61);
-    text(using1("#####", it.minimumQuantity));
+    text(using1(kDigits5, it.minimumQuantity));
     tab(70);
     text(rightIn(std::string(10, ' ') + "x" + basic::strDouble(orderQty), 10));
     newLine();
     tab(9);
     text(it.detail1);
     tab(40);
-    text(using1("#####.####", it.onOrder));
+    text(using1(kDigits5Places4, it.onOrder));
     tab(61);
-    text(using1("#####", it.maximumQuantity));
+    text(using1(kDigits5, it.maximumQuantity));
     tab(70);
-    text(using1("###,###.##", orderQty * f.cost));
+    text(using1(kCommas7Places2, orderQty * f.cost));
     newLine();
     line("");
     line("");
@@ -576,13 +591,13 @@ void ItemReportPrinter::supplierBlock(const INVREC& it, bool final) {
   tab(64);
   text("Items ");
   tab(70);
-  text(using1("######.###", run_.orderQty));
+  text(using1(kDigits6Places3, run_.orderQty));
   newLine();
   text(sup.comment1);
   tab(64);
   text("Cost $");
   tab(70);
-  text(using1("###,###.##", run_.value));
+  text(using1(kCommas7Places2, run_.value));
   newLine();
   line(sup.comment2);
   lines_ += 8;
@@ -612,9 +627,8 @@ bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
     const char kind = code >= 32 && code < 127 ? static_cast<char>(code) : ' ';
     const std::string supplier =
         std::string(1, kind) + lastFive(basic::recordNumberOf(basic::val(it.supplierNumber)));
-    text(
-        basic::printUsingList(kOnOrderMask, {static_cast<double>(f.number), f.stockKey, supplier,
-                                             it.description, it.onOrder, unit, it.onOrder * unit}));
+    text(kOnOrderMask.format({static_cast<double>(f.number), f.stockKey, supplier, it.description,
+                              it.onOrder, unit, it.onOrder * unit}));
     newLine();
     run_.value += it.onOrder * unit;
     ++lines_;
@@ -626,7 +640,7 @@ bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
   }
   formFeed();
   line(std::string(70, ' ') + "---------");
-  line(std::string(70, ' ') + using1("######.##", run_.value));
+  line(std::string(70, ' ') + using1(kDigits6Places2, run_.value));
   line(std::string(70, ' ') + "=========");
   return true;
 }
@@ -649,20 +663,20 @@ void ItemReportPrinter::summary() {
   line(" ");
   colour(7);
   line(std::string(analysis ? " Total Items Sold    " : " Total Items Listed  ") +
-       using1("########.###", sumQty_));
+       using1(kDigits8Places3, sumQty_));
   const double qty = sumQty_ == 0 ? 1 : sumQty_;
-  if (items) line(" Average Mark Up   % " + using1("#,###,###.##", sumMark_ / qty));
-  line(" Total Cost of Items " + using1("#,###,###.##", sumCost_));
+  if (items) line(" Average Mark Up   % " + using1(kCommas9Places2, sumMark_ / qty));
+  line(" Total Cost of Items " + using1(kCommas9Places2, sumCost_));
   if (items) {
     const double cost = sumCost_ == 0 ? sumPrice_ : sumCost_;
     line(" Total Items Mark Up " +
-         using1("#,###,###.##", sumPrice_ == 0 ? 0 : sumPrice_ / cost * 100 - 100));
-    line(" Total Selling Price " + using1("#,###,###.##", sumPrice_));
+         using1(kCommas9Places2, sumPrice_ == 0 ? 0 : sumPrice_ / cost * 100 - 100));
+    line(" Total Selling Price " + using1(kCommas9Places2, sumPrice_));
   }
   if (analysis) {
     const double cost = sumCost_ == 0 ? 1 : sumCost_;
-    line(" Average Mark Up   % " + using1("#,###,###.##", sumSold_ / cost * 100 - 100));
-    line(" Total Amount Sold $ " + using1("#,###,###.##", sumSold_));
+    line(" Average Mark Up   % " + using1(kCommas9Places2, sumSold_ / cost * 100 - 100));
+    line(" Total Amount Sold $ " + using1(kCommas9Places2, sumSold_));
   }
 }
 

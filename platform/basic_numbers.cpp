@@ -617,41 +617,82 @@ std::string strDouble(double value) {
   return strOf(value, 16, 'D');
 }
 
-std::string printUsingList(std::string_view mask, std::span<const UsingItem> items) {
-  std::string out;
-  std::size_t next = 0;  // the next item
-  bool anyField = false;
+// One piece of a mask: the literal text before a field, then the field
+// (none after the mask's last field).
+struct UsingMask::Piece {
+  enum class Kind { None, Number, Text } kind = Kind::None;
+  std::string literal;
+  NumberField number;
+  TextField text;
+};
+
+UsingMask::UsingMask(std::string_view mask) {
+  Piece piece;
   std::size_t i = 0;
-  for (;;) {
-    if (i == mask.size()) {
-      if (next == items.size()) break;
-      if (!anyField) throw RunError(kIllegalFunctionCall, "PRINT USING mask without a field");
-      i = 0;  // the mask starts over for the remaining items
-      continue;
-    }
-    NumberField numberField;
-    TextField textField;
-    if (const std::size_t length = numberFieldAt(mask, i, numberField)) {
-      if (next == items.size()) break;
-      const double* number = std::get_if<double>(&items[next].value());
-      if (!number) throw RunError(kTypeMismatch, "PRINT USING: text for a number field");
-      appendNumber(out, numberField, *number);
-      anyField = true;
-      ++next;
+  while (i < mask.size()) {
+    if (const std::size_t length = numberFieldAt(mask, i, piece.number)) {
+      piece.kind = Piece::Kind::Number;
       i += length;
-    } else if (const std::size_t textLength = textFieldAt(mask, i, textField)) {
-      if (next == items.size()) break;
-      const std::string_view* text = std::get_if<std::string_view>(&items[next].value());
-      if (!text) throw RunError(kTypeMismatch, "PRINT USING: number for a text field");
-      appendText(out, textField, *text);
-      anyField = true;
-      ++next;
+    } else if (const std::size_t textLength = textFieldAt(mask, i, piece.text)) {
+      piece.kind = Piece::Kind::Text;
       i += textLength;
     } else {
-      out += mask[i++];
+      piece.literal += mask[i++];
+      continue;
     }
+    pieces_.push_back(std::move(piece));
+    piece = Piece{};
+    anyField_ = true;
   }
+  if (!piece.literal.empty()) pieces_.push_back(std::move(piece));
+}
+
+UsingMask::UsingMask(const UsingMask&) = default;
+UsingMask& UsingMask::operator=(const UsingMask&) = default;
+UsingMask::~UsingMask() = default;
+
+// The fields take the items in order; the mask starts over while items
+// remain, and output stops at the first field left without an item.
+void UsingMask::appendTo(std::string& out, std::span<const UsingItem> items) const {
+  std::size_t next = 0;  // the next item
+  for (;;) {
+    for (const Piece& piece : pieces_) {
+      out += piece.literal;
+      if (piece.kind == Piece::Kind::None) continue;
+      if (next == items.size()) return;
+      if (piece.kind == Piece::Kind::Number) {
+        const double* number = std::get_if<double>(&items[next].value());
+        if (!number) throw RunError(kTypeMismatch, "PRINT USING: text for a number field");
+        appendNumber(out, piece.number, *number);
+      } else {
+        const std::string_view* text = std::get_if<std::string_view>(&items[next].value());
+        if (!text) throw RunError(kTypeMismatch, "PRINT USING: number for a text field");
+        appendText(out, piece.text, *text);
+      }
+      ++next;
+    }
+    if (next == items.size()) return;
+    if (!anyField_) throw RunError(kIllegalFunctionCall, "PRINT USING mask without a field");
+  }
+}
+
+std::string UsingMask::format(std::span<const UsingItem> items) const {
+  std::string out;
+  appendTo(out, items);
   return out;
+}
+
+std::string UsingMask::format(std::initializer_list<UsingItem> items) const {
+  return format(std::span<const UsingItem>(items.begin(), items.size()));
+}
+
+std::string UsingMask::format(double value) const {
+  const UsingItem item(value);
+  return format(std::span<const UsingItem>(&item, 1));
+}
+
+std::string printUsingList(std::string_view mask, std::span<const UsingItem> items) {
+  return UsingMask(mask).format(items);
 }
 
 std::string printUsingList(std::string_view mask, std::initializer_list<UsingItem> items) {

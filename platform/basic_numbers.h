@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace korvu::basic {
 
@@ -70,6 +71,28 @@ class UsingItem {
 // RunError 5 when items are given to a mask without fields.
 std::string printUsingList(std::string_view mask, std::span<const UsingItem> items);
 std::string printUsingList(std::string_view mask, std::initializer_list<UsingItem> items);
+
+// A PRINT USING mask read once, for a mask laid out again and again: the
+// same texts as printUsingList with the same mask, without reading the
+// mask on every call.
+class UsingMask {
+ public:
+  explicit UsingMask(std::string_view mask);
+  UsingMask(const UsingMask&);
+  UsingMask& operator=(const UsingMask&);
+  ~UsingMask();
+
+  std::string format(double value) const;
+  std::string format(std::span<const UsingItem> items) const;
+  std::string format(std::initializer_list<UsingItem> items) const;
+  // The text of format(items), appended to `out`.
+  void appendTo(std::string& out, std::span<const UsingItem> items) const;
+
+ private:
+  struct Piece;  // literal text or one field
+  std::vector<Piece> pieces_;
+  bool anyField_ = false;
+};
 
 // INT: the largest whole number not above x.
 double intFloor(double x);
