@@ -6,6 +6,7 @@
 #include "frame/box_drawing.h"
 #include "frame/clock_line.h"
 #include "frame/frame.h"
+#include "frame/report_output.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 #include "platform/keys.h"
@@ -66,7 +67,8 @@ class SpecBox {
     const std::string rule = std::string(1, box::kLeftTee) +
                              std::string(kRight - kLeft - 1, box::kHorizontal) +
                              std::string(1, box::kRightTee);
-    s_.printAt(11, kTextCol, "Print Specifications     ( " + frame_.context.outdev + " )");
+    s_.printAt(11, kTextCol,
+               "Print Specifications     ( " + outputShown(frame_.context.outdev) + " )");
     s_.printAt(12, kLeft, rule);
     s_.printAt(14, kTextCol, "All Items Y/N ?: ");
     s_.printAt(15, kTextCol, "First Clerk #  :");

@@ -31,6 +31,16 @@ TEST(PrintSpec, BoxAndDefaults) {
   EXPECT_EQ(run.attr(15, 40), attrOf(0, 7));
 }
 
+TEST(PrintSpec, SpoolOutputFitsTheBox) {
+  // After a spooled report OUTDEV names that report's spool file; the box
+  // shows the spool, which the next report goes to, inside its frame.
+  CommissionRun run;
+  run.context.outdev = "SPOOL12.SPL";
+  openBox(run);
+  EXPECT_EQ(run.span(11, 23, 56), "Print Specifications     ( SPOOL )") << run.dump();
+  EXPECT_EQ(run.span(11, 58, 58), "\xB3");
+}
+
 TEST(PrintSpec, FieldKeys) {
   struct Case {
     const char* name;

@@ -45,6 +45,11 @@ std::string spoolFileName(int n) {
   return "SPOOL" + std::to_string(n) + ".SPL";
 }
 
+std::string outputShown(std::string_view outdev) {
+  const std::string counts = acceptedOutdev(outdev);
+  return isSpoolDevice(counts) ? std::string("SPOOL") : counts;
+}
+
 std::string RULECHARS(int printerDigit) {
   if (printerDigit == 0) return std::string(8, ' ');
   return "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xCD";

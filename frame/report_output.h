@@ -35,6 +35,10 @@ std::string acceptedOutdev(std::string_view outdev);
 bool isSpoolDevice(std::string_view outdev);
 // "SPOOL" + n + ".SPL"
 std::string spoolFileName(int n);
+// OUTDEV as a screen names the next report's output: "SPOOL" for a spool
+// file (the name left from the last report, whose successor the next
+// report claims), else OUTDEV as it counts.
+std::string outputShown(std::string_view outdev);
 
 // RULECHARS for a printer digit (VAL of CNFREC's printer digit): the eight
 // box characters top-left, horizontal, top-right, vertical, bottom-right,

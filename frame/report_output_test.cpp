@@ -35,6 +35,14 @@ TEST(ReportOutput, OnlyTheAcceptedDevicesCount) {
   for (const Case& c : cases) EXPECT_EQ(acceptedOutdev(c.outdev), c.counts) << c.outdev;
 }
 
+TEST(ReportOutput, OutputShownNamesTheSpoolNotTheLastSpoolFile) {
+  EXPECT_EQ(outputShown("SPOOL12.SPL"), "SPOOL");
+  EXPECT_EQ(outputShown("SPOOL"), "SPOOL");
+  EXPECT_EQ(outputShown("scrn:"), "SCRN:");
+  EXPECT_EQ(outputShown("LPT2:"), "LPT2:");
+  EXPECT_EQ(outputShown("SPOOLX.SPL"), "LPT1:");
+}
+
 TEST(ReportOutput, RuleCharsFollowThePrinterDigit) {
   EXPECT_EQ(RULECHARS(1), "\xDA\xC4\xBF\xB3\xD9\xC4\xC0\xCD");
   EXPECT_EQ(RULECHARS(3), RULECHARS(1));

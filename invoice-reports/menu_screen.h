@@ -4,7 +4,7 @@
 //   row  1      banner line                      (header, colour SCRCOLOR on 0)
 //   rows 2-4    header boxes: weekday, date, product title (0 on 7), clock,
 //               "Module 39"
-//   rows 6-23   double-line frame, columns 2-79; title box on rows 6-8 with
+//   rows 6-24   double-line frame, columns 2-79; title box on rows 6-8 with
 //               "   Invoice  Reports   " at row 7, column 30 (0 on SCRCOLOR)
 //   rows 12-20  two columns of five choices at columns 13 and 47, every
 //               other row (7 on 0; the current one 0 on SCRCOLOR)
@@ -57,7 +57,7 @@ inline constexpr int kStatusBlankCols = 50;  // each key blanks columns 1-50
 inline constexpr int kPromptCol = 28;
 
 inline constexpr ReportMenu kMenu = {
-    {kModuleText, "   Invoice  Reports   ", 6, 23, kChoices, choiceRow, choiceCol, kStatusRow, 47},
+    {kModuleText, "   Invoice  Reports   ", 6, 24, kChoices, choiceRow, choiceCol, kStatusRow, 47},
     helpTopic,
     otherColumn,
     otherColumn,

@@ -108,6 +108,19 @@ TEST(InvoicePrompts, EscLeavesWithoutOutput) {
   EXPECT_FALSE(std::filesystem::exists(run.data("LPT1.PRN")));
 }
 
+TEST(InvoicePrompts, PromptsStayInsideTheFrame) {
+  // The prompt rows 21 to 23 lie inside the menu frame: neither showing a
+  // prompt nor blanking it on Esc breaks the frame's edges.
+  InvoiceRun run;
+  run.script().key(key::kEnter).key(key::kEsc);
+  ASSERT_TRUE(run.run().inputEnded);
+  for (int r = 21; r <= 23; ++r) {
+    EXPECT_EQ(run.span(r, 2, 2), "\xBA") << "row " << r;
+    EXPECT_EQ(run.span(r, 79, 79), "\xBA") << "row " << r;
+  }
+  EXPECT_EQ(run.span(24, 2, 79), "\xC8" + std::string(76, '\xCD') + "\xBC");
+}
+
 TEST(InvoicePrompts, NumberRangeLimits) {
   InvoiceRun run;
   for (int i = 0; i < 3; ++i) run.addReceipt({});

@@ -132,6 +132,27 @@ TEST(ItemDelete, RefusalsLeaveTheRecordAndBlankTheNumber) {
   }
 }
 
+TEST(ItemDelete, AConfigurationCutOffBeforeThePerpetualLimitStopsTheProgram) {
+  // Read as blanks, the lost limit would make perpetual item 500 a unique
+  // one that the program offers to delete.
+  DeleteRun run;
+  INVREC perpetual = uniqueItem();
+  perpetual.onHand = 5;
+  run.putItem(kPerpetualItem, perpetual);
+  const auto before = run.itemBytes(kPerpetualItem);
+  std::filesystem::resize_file(run.file(kConfigFile), 101);
+
+  run.script().type("500").key(kEnter).type("y").key(kEnter);
+  const RunOutcome out = run.run();
+
+  EXPECT_TRUE(out.ended) << run.dump();
+  EXPECT_NE(out.exitCode, 0);
+  std::ifstream log(run.file("KORVUERL.DTA"));
+  const std::string logged{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(logged.find("SYSM33:Safety Interrupt 23862"), std::string::npos) << logged;
+  EXPECT_EQ(run.itemBytes(kPerpetualItem), before);
+}
+
 TEST(ItemDelete, ShowsTheItem) {
   DeleteRun run;
   run.putItem(kUniqueItem, uniqueItem("* rented *"));

@@ -57,10 +57,13 @@ std::optional<int> CNFREC::printer() const {
 
 CNFREC readConfig(const std::filesystem::path& path, ConfigView view) {
   RecordFile file(path, static_cast<std::size_t>(view), OpenMode::ReadOnly);
-  // A file shorter than one record still holds the fields it reaches; an
-  // empty one holds no configuration at all, which no program can run with.
-  if (file.size() == 0) {
-    throw RunError(rterr::kInputPastEnd, path.string() + " holds no configuration record");
+  // A file shorter than the short view is cut off before the perpetual limit
+  // and the printer digit that every program relies on; read as blanks they
+  // would turn every perpetual item into a unique one. Such a file, like an
+  // empty one, holds no configuration a program can run with. A longer file
+  // still holds the fields it reaches.
+  if (file.size() < static_cast<std::int64_t>(ConfigView::Short)) {
+    throw RunError(rterr::kInputPastEnd, path.string() + " holds no whole configuration record");
   }
   return CNFREC::decode(file.read(1), view);
 }

@@ -164,5 +164,26 @@ TEST(ConfigRecord, MissingOrEmptyFileIsAClearError) {
   }
 }
 
+TEST(ConfigRecord, FileCutOffBeforeThePerpetualLimitIsAClearError) {
+  testing::TempDir dir;
+  const auto rec = sampleRecord();
+  const auto write = [&](std::size_t length) {
+    std::ofstream(dir / kConfigFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(length));
+  };
+  for (const std::size_t length : {101u, 222u, 227u}) {
+    write(length);
+    try {
+      readConfig(dir / kConfigFile, ConfigView::Full);
+      FAIL() << "no error for a file of " << length << " bytes";
+    } catch (const RunError& e) {
+      EXPECT_EQ(e.code(), rterr::kInputPastEnd) << length;
+    }
+  }
+  // A file that reaches past the short view keeps the fields it holds.
+  write(300);
+  EXPECT_EQ(readConfig(dir / kConfigFile, ConfigView::Full).perpetualLimit(), 5000);
+}
+
 }  // namespace
 }  // namespace korvu
