@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/station_slot.h"
+#include "labels/label_format.h"
 #include "platform/keys.h"
 #include "records/supplier.h"
 
@@ -25,6 +26,7 @@ constexpr int kFirstWordCol = 27;
 constexpr int kSecondWordCol = 50;
 constexpr int kSortAnswerCol = 74;
 constexpr char kBlinkingArrow = 17;
+constexpr int kDesignerTop = 9;
 
 }  // namespace
 
@@ -78,6 +80,12 @@ int SupplierReportsMenu::promptKey() {
     if (frame_.idle) frame_.idle();
     KEYSTAT(frame_);
   });
+}
+
+void SupplierReportsMenu::labels() {
+  SupplierPrintJob job;
+  if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+  printForms(job);
 }
 
 std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {

@@ -16,6 +16,7 @@
 #include "account-lists/supplier_menu_screen.h"
 #include "account-lists/supplier_report.h"
 #include "frame/report_program.h"
+#include "labels/supplier_labels.h"
 #include "platform/record_file.h"
 #include "records/config.h"
 
@@ -59,6 +60,10 @@ class SupplierReportsMenu : public ReportMenuProgram {
   std::vector<long> sortedAccounts(SortBy by);
   // A key at a prompt: the clock and the key state run meanwhile.
   int promptKey();
+  // The label layout from the designer (Esc: back to the menu), then the
+  // program's printing of the labels.
+  void labels();
+  virtual void printForms(SupplierPrintJob job) = 0;
 
   const char* accountFile_;
   ReportStyle style_;
