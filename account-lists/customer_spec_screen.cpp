@@ -25,12 +25,8 @@ namespace cq = customer_query;
 
 namespace {
 
-constexpr int kTone = 2000;
-constexpr int kMsgLeftEnd = 1;
-constexpr int kMsgFull = 2;
-constexpr int kMsgKey = 3;
-constexpr int kMsgChar = 4;
-constexpr int kMsgRange = 5;
+using namespace spec_form;
+
 constexpr int kSortFirst = cs::kSortBase + 2;  // 70
 constexpr int kLastThruRow = 20;
 constexpr int kLastSortRow = 19;
@@ -79,6 +75,11 @@ const cs::Line& cs::lineAt(int row) {
 std::string_view cs::reportName(CustomerReportKind kind) {
   return kKinds[static_cast<std::size_t>(static_cast<int>(kind) - 1)];
 }
+
+CustomerSpecScreen::CustomerSpecScreen(Frame& frame, ReportChannel& channel5, long customerCount)
+    : SpecForm(frame, cs::kFirstRow, {cs::kFromBase, cs::kThruBase, cs::kSortBase, fullYear}),
+      channel5_(channel5),
+      count_(std::min(customerCount, kLastAccount)) {}
 
 void CustomerSpecScreen::paint() {
   Screen& s = frame_.platform.screen;
@@ -134,23 +135,6 @@ void CustomerSpecScreen::showKind() {
   s.printAt(kKindRow, kKindCol, cs::reportName(kind_));
 }
 
-void CustomerSpecScreen::showPrompt() {
-  PTRMARK(frame_, row_, base_);
-  showCursor();
-}
-
-void CustomerSpecScreen::showCursor() {
-  cell_.show(frame_.platform.screen, row_, col_);
-}
-
-void CustomerSpecScreen::hideCursor() {
-  cell_.hide(frame_.platform.screen);
-}
-
-void CustomerSpecScreen::putField(int row, int base, int w, std::string_view text) {
-  putFieldText(frame_.platform.screen, row, base + 2, w, text);
-}
-
 std::string CustomerSpecScreen::sortText(int row) const {
   return FNSCRSTR(frame_.platform.screen, row, kSortFirst, kSortFirst + 1);
 }
@@ -164,18 +148,11 @@ void CustomerSpecScreen::leaveField() {
       putField(row_, base_, 2, " A");
       return;
     }
-    const auto priorityOf = [&](int r) {
+    settleSort(cs::kFirstRow, kLastSortRow, [&](int r) {
       const std::string t = FNLTRIM(sortText(r));
       if (r == cs::kFirstRow && t == "A") return 1;
       return static_cast<int>(basic::val(t));
-    };
-    int n = static_cast<int>(basic::val(FNSCRNUM(s, row_, kSortFirst, kSortFirst + 1)));
-    if (n != 0) {
-      for (int r = cs::kFirstRow; r <= kLastSortRow; ++r) {
-        if (r != row_ && priorityOf(r) == n) n = 0;
-      }
-    }
-    putField(row_, base_, 2, basic::printUsing("##", n));
+    });
     return;
   }
   const int w = width();
@@ -196,13 +173,6 @@ void CustomerSpecScreen::leaveField() {
     if (v > static_cast<double>(count_)) v = static_cast<double>(count_);
     putField(row_, base_, w, basic::printUsing("#####", v));
   }
-}
-
-void CustomerSpecScreen::moveTo(int row, int base) {
-  row_ = row;
-  base_ = base;
-  col_ = first();
-  showPrompt();
 }
 
 void CustomerSpecScreen::tab(int step) {
@@ -228,11 +198,7 @@ void CustomerSpecScreen::tab(int step) {
 
 void CustomerSpecScreen::upDown(int step) {
   leaveField();
-  const int lastRow = inSort() ? kLastSortRow : (inThru() ? kLastThruRow : cs::kLastRow);
-  int r = row_ + step;
-  if (r > lastRow) r = cs::kFirstRow;
-  if (r < cs::kFirstRow) r = lastRow;
-  moveTo(r, base_);
+  moveRows(step, cs::kFirstRow, inSort() ? kLastSortRow : (inThru() ? kLastThruRow : cs::kLastRow));
 }
 
 void CustomerSpecScreen::endValue() {
@@ -250,16 +216,7 @@ void CustomerSpecScreen::endValue() {
 }
 
 void CustomerSpecScreen::writeChar(int ch) {
-  Screen& s = frame_.platform.screen;
-  hideCursor();
-  s.color(7, 0);
-  if (frame_.insflag && !inSort() && !isDateRow() && col_ < last()) {
-    const std::string rest = FNSCRSTR(s, row_, col_, last() - 1);
-    s.printAt(row_, col_ + 1, rest);
-  }
-  s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
-  ++col_;
-  showCursor();
+  putTyped(ch, !inSort() && !isDateRow() && col_ < last());
 }
 
 void CustomerSpecScreen::typeSort(int k) {
@@ -278,46 +235,8 @@ void CustomerSpecScreen::typeSort(int k) {
     const int n = static_cast<int>(basic::val(t)) * 10 + (ch - '0');
     if (n > cq::kPriorities) return MSGLINE(frame_, kMsgRange);
   }
-  if (col_ == kSortFirst) {
-    hideCursor();
-    putField(row_, base_, 2, "");
-  }
+  clearOnFirstKey();
   writeChar(ch);
-}
-
-void CustomerSpecScreen::typeDate(int k) {
-  Screen& s = frame_.platform.screen;
-  if (k < '0' || k > '9') return MSGLINE(frame_, kMsgChar);
-  const int rel = col_ - first();  // 0..9 of mm-dd-19yy
-  const int d = k - '0';
-  if (rel == 0 && d > 1) return MSGLINE(frame_, kMsgRange);
-  if (rel == 3 && d > 3) return MSGLINE(frame_, kMsgRange);
-  const int prev = static_cast<int>(basic::val(FNSCRSTR(s, row_, col_ - 1, col_ - 1)));
-  if (rel == 1 && prev * 10 + d > 12) return MSGLINE(frame_, kMsgRange);
-  if (rel == 4 && prev * 10 + d > 31) return MSGLINE(frame_, kMsgRange);
-  if (rel == 0) {
-    hideCursor();
-    putField(row_, base_, width(), "");
-  }
-  hideCursor();
-  s.color(7, 0);
-  const std::string c(1, static_cast<char>(k));
-  if (rel == 1) {
-    s.printAt(row_, col_, c + "-");
-    col_ += 2;
-  } else if (rel == 4) {
-    s.printAt(row_, col_, c + "-19");
-    col_ += 4;
-  } else {
-    s.printAt(row_, col_, c);
-    ++col_;
-  }
-  if (rel == 9) {
-    // The century the entry supplies follows the two-digit-year rule.
-    const int yy = static_cast<int>(basic::val(FNSCRSTR(s, row_, first() + 8, first() + 9)));
-    s.printAt(row_, first() + 6, std::to_string(fullYear(yy) / 100));
-  }
-  showCursor();
 }
 
 void CustomerSpecScreen::typeChar(int k) {
@@ -327,61 +246,28 @@ void CustomerSpecScreen::typeChar(int k) {
   if (isNumberRow() && !((k >= '0' && k <= '9') || k == '-' || k == '.')) {
     return MSGLINE(frame_, kMsgChar);
   }
-  if (col_ == first()) {
-    hideCursor();
-    putField(row_, base_, width(), "");
-  }
+  clearOnFirstKey();
   writeChar(k);
 }
 
 void CustomerSpecScreen::onKey(int k) {
-  Screen& s = frame_.platform.screen;
   if (k >= 32 && k <= 123) return typeChar(k);
+  if (offerMove(k)) return;
   switch (k) {
     case key::kBackspace:
-      if (col_ == first()) return MSGLINE(frame_, kMsgLeftEnd);
-      hideCursor();
-      --col_;
-      s.color(7, 0);
-      s.printAt(row_, col_, " ");
-      return showCursor();
+      return backspace();
     case key::kDel:
-      if (col_ > last()) return;
-      hideCursor();
-      s.color(7, 0);
-      s.printAt(row_, col_, FNSCRSTR(s, row_, col_ + 1, last()) + " ");
-      return showCursor();
+      return deleteChar();
     case key::kCtrlEnd:
-      hideCursor();
-      s.color(7, 0);
-      if (col_ <= last()) {
-        s.printAt(row_, col_, std::string(static_cast<std::size_t>(last() - col_ + 1), ' '));
-      }
-      return showCursor();
+      return clearToEnd();
     case key::kLeft:
-      if (col_ == first()) return MSGLINE(frame_, kMsgLeftEnd);
-      hideCursor();
-      --col_;
-      return showCursor();
+      return cursorLeft();
     case key::kRight:
-      if (col_ > last()) return MSGLINE(frame_, kMsgFull);
-      hideCursor();
-      ++col_;
-      return showCursor();
+      return cursorRight();
     case key::kHome:
-      hideCursor();
-      col_ = first();
-      return showCursor();
+      return toFieldStart();
     case key::kEnd:
       return endValue();
-    case key::kTab:
-      return tab(1);
-    case key::kShiftTab:
-      return tab(-1);
-    case key::kDown:
-      return upDown(1);
-    case key::kUp:
-      return upDown(-1);
     case key::kPgUp:
     case key::kPgDn: {
       int n = static_cast<int>(kind_) + (k == key::kPgDn ? 1 : -1);
@@ -392,18 +278,10 @@ void CustomerSpecScreen::onKey(int k) {
     }
     case key::kIns:
       return;
-    case key::kF1: {
-      HelpCall call;
-      call.topic = inSort() ? 3 : (inThru() ? 2 : 1);
-      FKEYNOTES(frame_, HelpBox::Current, call);
-      return;
-    }
-    case key::kF2: {
-      HelpCall call;
-      call.topic = kFunctionKeyTopic;
-      FKEYNOTES(frame_, HelpBox::Current, call);
-      return;
-    }
+    case key::kF1:
+      return help(inSort() ? 3 : (inThru() ? 2 : 1));
+    case key::kF2:
+      return help(kFunctionKeyTopic);
     case key::kF4:
       return PRNPANEL(frame_, channel5_);
     case key::kEnter:
@@ -425,10 +303,7 @@ CustomerSpecScreen::Action CustomerSpecScreen::edit(DayWatch& watch) {
   Platform& p = frame_.platform;
   done_ = false;
   while (!done_) {
-    const std::optional<int> k = waitKeyOrNewDay(p, watch, [this] {
-      if (frame_.idle) frame_.idle();
-      KEYSTAT(frame_);
-    });
+    const std::optional<int> k = waitKeyOrNewDay(p, watch, [this] { idle(); });
     if (!k) {
       // A new day: the header shows it; the fields keep what was typed.
       showNewDayDate(p.screen, frame_.context, headerDate(p.clock.dateText()));

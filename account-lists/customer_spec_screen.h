@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "account-lists/customer_query.h"
-#include "frame/typing_cell.h"
+#include "frame/spec_form.h"
 
 namespace korvu {
 
@@ -48,11 +48,10 @@ const Line& lineAt(int row);
 std::string_view reportName(CustomerReportKind kind);
 }  // namespace customer_spec
 
-class CustomerSpecScreen {
+class CustomerSpecScreen : public SpecForm {
  public:
   enum class Action { Run, Leave };
-  CustomerSpecScreen(Frame& frame, ReportChannel& channel5, long customerCount)
-      : frame_(frame), channel5_(channel5), count_(std::min(customerCount, kLastAccount)) {}
+  CustomerSpecScreen(Frame& frame, ReportChannel& channel5, long customerCount);
 
   // Paints the screen with its defaults, the cursor on row 8's from field.
   void paint();
@@ -62,44 +61,27 @@ class CustomerSpecScreen {
   CustomerReportKind kind() const { return kind_; }
   // Leaves the current field and reads the criteria from the screen.
   CustomerCriteriaInput readCriteria();
-  // The pointer and the cursor shown again.
-  void showPrompt();
 
  private:
   const customer_spec::Line& line() const { return customer_spec::lineAt(row_); }
-  bool inSort() const { return base_ == customer_spec::kSortBase; }
-  bool inThru() const { return base_ == customer_spec::kThruBase; }
-  int first() const { return base_ + 2; }
-  int width() const { return inSort() ? 2 : line().width; }
-  int last() const { return first() + width() - 1; }
+  int width() const override { return inSort() ? 2 : line().width; }
   bool isDateRow() const { return row_ == 13 || row_ == 14; }
   bool isNumberRow() const { return row_ >= 15 && row_ <= 19; }
 
   void showKind();
-  void showCursor();
-  void hideCursor();
   void leaveField();
-  void moveTo(int row, int base);
   void onKey(int k);
   void typeChar(int k);
   void typeSort(int k);
-  void typeDate(int k);
   void writeChar(int ch);
-  void putField(int row, int base, int w, std::string_view text);
-  void tab(int step);
-  void upDown(int step);
+  void tab(int step) override;
+  void upDown(int step) override;
   void endValue();
   std::string sortText(int row) const;
 
-  Frame& frame_;
   ReportChannel& channel5_;
   long count_ = 0;  // the customer count, at most kLastAccount
   CustomerReportKind kind_ = CustomerReportKind::Brief;
-  int row_ = customer_spec::kFirstRow;
-  int base_ = customer_spec::kFromBase;
-  int col_ = customer_spec::kFromBase + 2;
-  TypingCell cell_;
-  bool done_ = false;
   Action action_ = Action::Leave;
 };
 

@@ -22,13 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "index_bench_support.h"
 #include "name-index/account_index.h"
 #include "platform/record_file.h"
 #include "platform/sys_calls.h"
-
-#ifdef KORVU_BENCH_SQLITE
-#include <sqlite3.h>
-#endif
 
 namespace korvu {
 namespace {
@@ -68,27 +65,13 @@ const std::vector<std::string>& names() {
 }
 
 const std::vector<std::size_t>& lookupOrder() {
-  static const std::vector<std::size_t> order = [] {
-    std::vector<std::size_t> o(names().size());
-    for (std::size_t i = 0; i < o.size(); ++i) o[i] = i;
-    std::shuffle(o.begin(), o.end(), std::mt19937(2024));
-    return o;
-  }();
+  static const std::vector<std::size_t> order = bench::lookupOrderOf(names().size());
   return order;
-}
-
-std::filesystem::path freshDir(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("korvu-bench-" + name + "-" + std::to_string(std::random_device{}()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 struct DiskIndex {
   explicit DiskIndex(bool network, SysCalls& sys)
-      : dir(freshDir(network ? "mac-net" : "mac")),
+      : dir(bench::freshBenchDir(network ? "mac-net" : "mac")),
         messages(dir / "KORVUMES.DTA", 50),
         index(dir, messages, network, sys) {
     index.open();
@@ -128,18 +111,10 @@ DiskIndex& builtIndex(bool network) {
 
 void BM_IndexInsertAll(benchmark::State& state) {
   int levels = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto idx = std::make_unique<DiskIndex>(state.range(0) != 0, noFlush());
-    state.ResumeTiming();
-    idx->fill();
-    state.PauseTiming();
-    levels = idx->levels();
-    idx.reset();
-    state.ResumeTiming();
-  }
+  bench::timeWholeFills(
+      state, kNames, [&] { return std::make_unique<DiskIndex>(state.range(0) != 0, noFlush()); },
+      [&](const DiskIndex& idx) { levels = idx.levels(); });
   state.counters["levels"] = levels;
-  state.SetItemsProcessed(state.iterations() * kNames);
 }
 BENCHMARK(BM_IndexInsertAll)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -196,65 +171,27 @@ BENCHMARK(BM_MultimapFind);
 
 #ifdef KORVU_BENCH_SQLITE
 // One row per name in a table with an index on (name, account), in a file;
-// every statement its own transaction, without fsync.
-struct SqliteTable {
-  SqliteTable() : dir(freshDir("sqlite-names")) {
-    sqlite3_open((dir / "names.db").c_str(), &db);
-    exec("PRAGMA synchronous=OFF");
-    exec("PRAGMA journal_mode=WAL");
-    exec("CREATE TABLE names(name TEXT NOT NULL, account INTEGER NOT NULL)");
-    exec("CREATE INDEX names_name ON names(name, account)");
-    sqlite3_prepare_v2(db, "INSERT INTO names(name, account) VALUES(?, ?)", -1, &insert, nullptr);
-    sqlite3_prepare_v2(db,
-                       "SELECT account FROM names WHERE name >= ? ORDER BY name, account LIMIT 1",
-                       -1, &select, nullptr);
-  }
-  ~SqliteTable() {
-    sqlite3_finalize(insert);
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    std::filesystem::remove_all(dir);
-  }
-  void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-  void fill() {
-    for (long i = 0; i < kNames; ++i) {
-      sqlite3_bind_text(insert, 1, names()[i].data(), 30, SQLITE_STATIC);
-      sqlite3_bind_int64(insert, 2, i + 1);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-  }
-  long find(const std::string& name) {
-    sqlite3_bind_text(select, 1, name.data(), 30, SQLITE_STATIC);
-    long account = 0;
-    if (sqlite3_step(select) == SQLITE_ROW)
-      account = static_cast<long>(sqlite3_column_int64(select, 0));
-    sqlite3_reset(select);
-    return account;
-  }
-  std::filesystem::path dir;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_stmt* select = nullptr;
-};
+// a find is the first row at or after the name.
+const bench::SqliteSchema kNamesTable{
+    "sqlite-names",
+    "names.db",
+    "CREATE TABLE names(name TEXT NOT NULL, account INTEGER NOT NULL)",
+    "CREATE INDEX names_name ON names(name, account)",
+    "INSERT INTO names(name, account) VALUES(?, ?)",
+    "SELECT account FROM names WHERE name >= ? ORDER BY name, account LIMIT 1"};
+
+std::unique_ptr<bench::SqliteTable> namesTable() {
+  return std::make_unique<bench::SqliteTable>(kNamesTable, names(), 30);
+}
 
 void BM_SqliteInsertAll(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto t = std::make_unique<SqliteTable>();
-    state.ResumeTiming();
-    t->fill();
-    state.PauseTiming();
-    t.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kNames);
+  bench::timeWholeFills(state, kNames, namesTable);
 }
 BENCHMARK(BM_SqliteInsertAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SqliteFind(benchmark::State& state) {
-  static const std::unique_ptr<SqliteTable> t = [] {
-    auto out = std::make_unique<SqliteTable>();
+  static const std::unique_ptr<bench::SqliteTable> t = [] {
+    auto out = namesTable();
     out->fill();
     return out;
   }();

@@ -14,14 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "index_bench_support.h"
 #include "platform/record_file.h"
 #include "platform/screen.h"
 #include "stock-keys/stock_key_index.h"
 #include "stock_keys.h"
-
-#ifdef KORVU_BENCH_SQLITE
-#include <sqlite3.h>
-#endif
 
 namespace korvu {
 namespace {
@@ -36,12 +33,7 @@ const std::vector<std::string>& keys() {
 
 // The order in which lookups ask for the keys.
 const std::vector<std::size_t>& lookupOrder() {
-  static const std::vector<std::size_t> order = [] {
-    std::vector<std::size_t> o(keys().size());
-    for (std::size_t i = 0; i < o.size(); ++i) o[i] = i;
-    std::shuffle(o.begin(), o.end(), std::mt19937(2024));
-    return o;
-  }();
+  static const std::vector<std::size_t> order = bench::lookupOrderOf(keys().size());
   return order;
 }
 
@@ -66,16 +58,8 @@ struct DiskIndex {
 };
 
 void BM_IndexInsertAll(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto idx = std::make_unique<DiskIndex>(state.range(0) != 0);
-    state.ResumeTiming();
-    idx->fill();
-    state.PauseTiming();
-    idx.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kKeys);
+  bench::timeWholeFills(state, kKeys,
+                        [&] { return std::make_unique<DiskIndex>(state.range(0) != 0); });
 }
 BENCHMARK(BM_IndexInsertAll)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -109,56 +93,17 @@ BENCHMARK(BM_MapFind);
 // One row per key in a table with a unique index on the key, in a file;
 // every statement its own transaction (as every index operation stands
 // alone), without fsync (the index does not sync either).
-struct SqliteTable {
-  SqliteTable() : dir(bench::freshBenchDir("sqlite")) {
-    sqlite3_open((dir / "stock.db").c_str(), &db);
-    exec("PRAGMA synchronous=OFF");
-    exec("PRAGMA journal_mode=WAL");
-    exec("CREATE TABLE stock(key TEXT NOT NULL, item INTEGER NOT NULL)");
-    exec("CREATE UNIQUE INDEX stock_key ON stock(key)");
-    sqlite3_prepare_v2(db, "INSERT INTO stock(key, item) VALUES(?, ?)", -1, &insert, nullptr);
-    sqlite3_prepare_v2(db, "SELECT item FROM stock WHERE key = ?", -1, &select, nullptr);
-  }
-  ~SqliteTable() {
-    sqlite3_finalize(insert);
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    std::filesystem::remove_all(dir);
-  }
-  void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-  void fill() {
-    for (long i = 0; i < kKeys; ++i) {
-      sqlite3_bind_text(insert, 1, keys()[i].data(), 14, SQLITE_STATIC);
-      sqlite3_bind_int64(insert, 2, i + 1);
-      sqlite3_step(insert);
-      sqlite3_reset(insert);
-    }
-  }
-  long find(const std::string& k) {
-    sqlite3_bind_text(select, 1, k.data(), 14, SQLITE_STATIC);
-    long item = 0;
-    if (sqlite3_step(select) == SQLITE_ROW)
-      item = static_cast<long>(sqlite3_column_int64(select, 0));
-    sqlite3_reset(select);
-    return item;
-  }
-  std::filesystem::path dir;
-  sqlite3* db = nullptr;
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_stmt* select = nullptr;
-};
+const bench::SqliteSchema kStockTable{
+    "sqlite",
+    "stock.db",
+    "CREATE TABLE stock(key TEXT NOT NULL, item INTEGER NOT NULL)",
+    "CREATE UNIQUE INDEX stock_key ON stock(key)",
+    "INSERT INTO stock(key, item) VALUES(?, ?)",
+    "SELECT item FROM stock WHERE key = ?"};
 
 void BM_SqliteInsertAll(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto t = std::make_unique<SqliteTable>();
-    state.ResumeTiming();
-    t->fill();
-    state.PauseTiming();
-    t.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * kKeys);
+  bench::timeWholeFills(
+      state, kKeys, [] { return std::make_unique<bench::SqliteTable>(kStockTable, keys(), 14); });
 }
 BENCHMARK(BM_SqliteInsertAll)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@ namespace korvu {
 namespace journal_screen {
 inline constexpr int kMessageRow = 25;
 inline constexpr int kMessageCol = 2;
+inline constexpr int kStoppedRow = 24;  // a posting stopped part way
 }  // namespace journal_screen
 
 // `text` at (row, col) in the current colour, never past column 80.

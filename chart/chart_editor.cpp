@@ -15,6 +15,7 @@
 #include "frame/help_notes.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
+#include "frame/program_shell.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
@@ -52,21 +53,12 @@ struct Naming {
   int firstCol = L::kNameFirstCol;
 };
 
-class ChartEditor {
+class ChartEditor : public ProgramShell {
  public:
-  explicit ChartEditor(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
-  ~ChartEditor() {
-    // The clock hook points at this run's day watch.
-    frame_.idle = {};
-  }
-  ChartEditor(const ChartEditor&) = delete;
-  ChartEditor& operator=(const ChartEditor&) = delete;
+  explicit ChartEditor(Frame& frame) : ProgramShell(frame) {}
 
   void run() {
     openFiles();
-    installHeaderClock(frame_, watch_);
-    startDay();
     paint();
     p_.sound.tone(2000, 1);
     keyLoop();
@@ -84,21 +76,13 @@ class ChartEditor {
         [&] { journal_.emplace(p_.data(kJournalFile), GLAREC::kLength, OpenMode::Random); });
   }
 
-  void startDay() { date_ = headerDate(p_.clock.dateText()); }
-
   // Painted on a hidden page and then shown, on a colour display.
   void paint() {
-    paintHidden(s_, frame_.context, [&] {
+    paintScreen([&] {
       chart::paintChartScreen(s_, frame_.context, date_);
       showPage();
       chart::drawPrompt(s_, chart::kSelectPrompt);
     });
-    if (frame_.idle) frame_.idle();
-  }
-
-  void newDay() {
-    startDay();
-    showNewDayDate(s_, frame_.context, date_);
   }
 
   // --- The page ------------------------------------------------------------
@@ -126,19 +110,11 @@ class ChartEditor {
 
   // --- Keys ----------------------------------------------------------------
 
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
-
   void keyLoop() {
     for (;;) {
       s_.setCursorVisible(false);
-      const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-      if (!k) {
-        newDay();
-        continue;
-      }
+      const auto k = nextKey();
+      if (!k) continue;
       chart::blankMessageArea(s_);
       onKey(*k);
     }
@@ -224,7 +200,7 @@ class ChartEditor {
     for (;;) {
       s_.locate(L::kPromptRow, col);
       s_.setCursorVisible(true);
-      int k = p_.keyboard.wait([this] { idle(); });
+      int k = waitKey();
       chart::blankMessageArea(s_);
       if (k >= 'a' && k <= 'z') k -= 32;
       if (k >= 32 && k <= 93) {
@@ -309,11 +285,6 @@ class ChartEditor {
     s_.setCursorVisible(cursor);
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  HeaderDate date_;
   CNFREC config_;
   std::optional<RecordFile> chart_;    // the chart of accounts
   std::optional<RecordFile> journal_;  // read for the balance check
@@ -323,10 +294,7 @@ class ChartEditor {
 }  // namespace
 
 void runChartEditor(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [](Frame& frame) {
-    ChartEditor program(frame);
-    program.run();
-  });
+  runShell<ChartEditor>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

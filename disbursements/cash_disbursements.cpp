@@ -9,7 +9,9 @@
 
 #include "account-select/account_menu.h"
 #include "account-select/menu_frame.h"
+#include "cash-journal/journal_messages.h"
 #include "cash-journal/journal_screen.h"
+#include "cash-journal/journal_shell.h"
 #include "default-accounts/default_accounts.h"
 #include "desk/desk_accessories.h"
 #include "disbursements/check_designer.h"
@@ -50,21 +52,11 @@ namespace {
 
 namespace cs = check_screen;
 
+using namespace journal_messages;
+
 constexpr int kProgramNumber = 48;
-constexpr int kBlink = 16;
 constexpr double kLineLimit = 99999.99;
 constexpr double kCheckLimit = 1000000.00;
-
-// Message records.
-constexpr int kStartOfField = 1;
-constexpr int kEndOfField = 2;
-constexpr int kNotAccepted = 4;
-constexpr int kIncomplete = 8;
-constexpr int kUnassigned = 9;
-constexpr int kTooHigh = 15;
-constexpr int kTooLow = 16;
-constexpr int kTooLarge = 20;
-constexpr int kPosted = 42;
 
 constexpr const char* kInvalidDate = "SYS175:Invalid Date";
 constexpr const char* kPayeeMismatch = "SYS176:Payee does not match previous entries  ";
@@ -72,13 +64,10 @@ constexpr const char* kVoidQuestion = "SYS179:Void Check ?  Y / N ";
 constexpr const char* kNegative = "SYS180:Cannot post a negative check amount ";
 constexpr const char* kOverdrawn = "SYS181:Checking Account Overdrawn ... Continue ?  Y / N";
 constexpr const char* kOverInvoice = "SYS182:Amount Paid Cannot Exceed Invoice Balance";
-constexpr const char* kConfirm = "SYS106:Is data correct ?  [ Y / N ]";
 constexpr const char* kPrintQuestion = "SYSXXX:Print Check ?  [ Y / N ]             ";
 constexpr const char* kSending = "SYSXXX:Sending data to printer..... stand by";
 constexpr const char* kPrintedOk = "SYSXXX:Did the check print O.K. ?  [ Y / N ]";
 constexpr const char* kIncrement = "SYSXXX:Increment the Check Number ?  [ Y / N ]       ";
-constexpr const char* kF10NotValid = "SYSXXX:F10 Key not valid from this field.";
-constexpr const char* kStopped = "SYSXXX:Posting stopped. Not written: ";
 
 constexpr const char* kVendorFile = "KORVUVEN.DTA";
 constexpr const char* kConsignorFile = "KORVUCON.DTA";
@@ -112,24 +101,16 @@ bool validCheckDate(std::string_view d) {
   return day >= 1 && day <= daysInMonth(year, month);
 }
 
-class CashDisbursementsProgram {
+// The cursor cell is marked while the loop waits: a blinking "_" on a
+// blank, bright white on anything else; the check's frame side stays.
+class CashDisbursementsProgram : public JournalShell {
  public:
   explicit CashDisbursementsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
-  ~CashDisbursementsProgram() { frame_.idle = {}; }
-  CashDisbursementsProgram(const CashDisbursementsProgram&) = delete;
-  CashDisbursementsProgram& operator=(const CashDisbursementsProgram&) = delete;
+      : JournalShell(frame, kProgramNumber, CursorMark{7, true}) {}
 
   void run() {
     openFiles();
-    installHeaderClock(frame_, watch_);
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context, [&] { cs::paintCheckScreen(s_, frame_.context, date_); });
-    if (frame_.idle) frame_.idle();
+    paintScreen([&] { cs::paintCheckScreen(s_, frame_.context, date_); });
     enterField(cs::kAccountRow, cs::kAccountField);
     p_.sound.tone(2000, 1);
     keyLoop();
@@ -151,50 +132,10 @@ class CashDisbursementsProgram {
 
   // --- The key loop ----------------------------------------------------------
 
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
+  int cursorRow() const override { return row_; }
+  int cursorCol() const override { return col_; }
 
-  std::optional<int> waitMarked() {
-    const int row = s_.row();
-    const int col = s_.col();
-    const Cell before = s_.cell(s_.activePage(), row, col);
-    Cell mark = before;
-    if (before.ch == 186) {
-      // The frame's side is left alone.
-    } else if (before.ch == ' ' || before.ch == 0) {
-      mark.ch = '_';
-      mark.attr = attrOf(7 + kBlink, 0);
-    } else {
-      mark.attr = attrOf(15, 0);
-    }
-    s_.setCell(s_.activePage(), row, col, mark);
-    s_.setCursorVisible(false);
-    const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-    s_.setCell(s_.activePage(), row, col, before);
-    s_.locate(row, col);
-    return k;
-  }
-
-  void keyLoop() {
-    for (;;) {
-      s_.locate(row_, col_);
-      const auto k = waitMarked();
-      if (!k) {
-        date_ = headerDate(p_.clock.dateText());
-        showNewDayDate(s_, frame_.context, date_);
-        continue;
-      }
-      onKey(*k);
-    }
-  }
-
-  int waitKey() {
-    return p_.keyboard.wait([this] { idle(); });
-  }
-
-  void onKey(int k) {
+  void onKey(int k) override {
     switch (k) {
       case key::kEsc:
         frame_.goBack();
@@ -241,12 +182,6 @@ class CashDisbursementsProgram {
     }
     if (row_ == cs::kPayeeRow) return 7;
     return field_ == cs::kControlField ? 2 : field_ == cs::kLineAccountField ? 3 : 6;
-  }
-
-  void help(int topic) {
-    HelpCall call;
-    call.topic = topic;
-    FKEYNOTES(frame_, HelpBox::Older, call);
   }
 
   // --- Fields ----------------------------------------------------------------
@@ -907,7 +842,7 @@ class CashDisbursementsProgram {
       showPayee(payeeKey_);
       return;
     }
-    showMessageText(frame_, kF10NotValid);
+    showMessageText(frame_, kF10NotValidText);
   }
 
   // F10 in a control number field: the payee's open items; with no payee
@@ -1009,11 +944,11 @@ class CashDisbursementsProgram {
         ask(kOverdrawn, true);
         k = answer();
         if (yes(k)) {
-          ask(kConfirm);
+          ask(kConfirmText);
           k = answer();
         }
       } else {
-        ask(kConfirm);
+        ask(kConfirmText);
         k = answer();
       }
     }
@@ -1029,7 +964,7 @@ class CashDisbursementsProgram {
         const int after = printUntilRight();
         if (yes(after)) return post(noLine);
       }
-      ask(kConfirm);
+      ask(kConfirmText);
       k = answer();
     }
   }
@@ -1150,16 +1085,7 @@ class CashDisbursementsProgram {
   // program); an item changed elsewhere posts nothing and says which.
   void postingTrap(const std::function<void()>& posting) {
     posted_ = false;
-    ScopedHandler stopped(frame_, [this](const RunError& e) {
-      const auto* s = dynamic_cast<const PostingStopped*>(&e);
-      if (s == nullptr) return Resume::Trap;
-      std::string names;
-      for (const std::string& n : s->notWritten()) names += n + " ";
-      put(cs::kStoppedRow, 1, std::string(80, ' '), 15);
-      put(cs::kStoppedRow, cs::kMessageCol, std::string(kStopped) + names, 15);
-      ERRTRAP(frame_, e, false);
-      return Resume::Trap;
-    });
+    ScopedHandler stopped(frame_, postingStopHandler());
     // Caught inside the guarded statement: the trap would take any other
     // exception for an internal error.
     std::optional<long> changed;
@@ -1200,12 +1126,6 @@ class CashDisbursementsProgram {
     drawMessage(s_, t + std::string(20, ' '));
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  DeskAccessories desk_;
-  HeaderDate date_;
   CNFREC config_;
   bool secondPrinter_ = false;
   std::optional<RecordFile> chart_;
@@ -1233,10 +1153,7 @@ class CashDisbursementsProgram {
 }  // namespace
 
 void runCashDisbursements(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [](Frame& frame) {
-    CashDisbursementsProgram program(frame);
-    program.run();
-  });
+  runShell<CashDisbursementsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

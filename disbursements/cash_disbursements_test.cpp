@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cash-journal/journal_run_test_support.h"
 #include "frame/error_trap.h"
-#include "frame/frame_test_support.h"
-#include "frame/program.h"
 #include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -27,16 +26,15 @@ using namespace key;
 
 // A store with two checking accounts and some expense accounts in the
 // chart, vendor 12 with one open item, the clock on June 20, 2026.
-struct ChecksRun {
-  ChecksRun() {
-    RecordFile chart(dir / kChartFile, COAREC::kLength);
-    for (const auto& [account, name] : {std::pair{1120L, "PAYROLL ACCOUNT"},
-                                        {1150L, "SAVINGS"},
-                                        {2100L, "ACCOUNTS PAYABLE"},
-                                        {6000L, "RENT"},
-                                        {8000L, "DISCOUNTS TAKEN"}}) {
-      chart.write(*chartRecordOf(account), COAREC{name}.encode());
-    }
+struct ChecksRun : testing::JournalRun {
+  ChecksRun()
+      : JournalRun(DateTime{2026, 6, 20, 10, 0, 0, 0},
+                   {{1120L, "PAYROLL ACCOUNT"},
+                    {1150L, "SAVINGS"},
+                    {2100L, "ACCOUNTS PAYABLE"},
+                    {6000L, "RENT"},
+                    {8000L, "DISCOUNTS TAKEN"}},
+                   runCashDisbursements, 58) {
     RecordFile payables(dir / kPayablesFile, APFREC::kLength);
     APFHEAD head;
     head.total = "80";
@@ -64,25 +62,6 @@ struct ChecksRun {
     ROAREC money = ROAREC::decode(recap.read(3));
     money.balance = 1000;
     recap.write(3, money.encode());
-    context.netflag = 1;
-    context.stattext = "READY";
-  }
-  testing::DataDir dir;
-  testing::TestPlatform tp{dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}};
-  Context context = testing::contextFrom(1);
-
-  testing::ScriptedKeys& keys() { return tp.keys; }
-  RunOutcome run() { return runInProcess(tp.platform, context, runCashDisbursements); }
-  std::string row(int r) const { return tp.row(r); }
-  std::string message() const { return tp.row(25).substr(1, 58); }
-  std::vector<std::string> journal() const {
-    RecordFile j(dir / kJournalFile, GLAREC::kLength);
-    std::vector<std::string> lines;
-    for (long n = 1; n <= j.count(); ++n) {
-      const Bytes b = j.read(n);
-      lines.emplace_back(b.begin(), b.end());
-    }
-    return lines;
   }
 };
 

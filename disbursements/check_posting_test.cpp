@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cash-journal/posting_test_support.h"
 #include "platform/mbf.h"
 #include "platform/record_file.h"
 #include "records/journal.h"
@@ -19,23 +20,10 @@
 namespace korvu {
 namespace {
 
-std::string text(const Bytes& b) {
-  return {b.begin(), b.end()};
-}
-
-Bytes mbfBytes(double v) {
-  const mbf::Double d = mbf::doubleOf(v);
-  return {d.begin(), d.end()};
-}
-
-Bytes slice(const Bytes& b, std::size_t from, std::size_t n) {
-  return {b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n)};
-}
-
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
+using testing::mbfBytes;
+using testing::pad;
+using testing::slice;
+using testing::text;
 
 std::string zRef(float control) {
   const mbf::Single s = mbf::singleOf(control);
@@ -44,7 +32,7 @@ std::string zRef(float control) {
 
 constexpr const char* kToday = "06-20-2026";
 
-class CheckPosting : public ::testing::Test {
+class CheckPosting : public testing::PostingTest {
  protected:
   void SetUp() override {
     APFHEAD head;
@@ -82,24 +70,11 @@ class CheckPosting : public ::testing::Test {
                 [this](const std::string& n, std::size_t l) { return RecordFile(dir / n, l); }},
             payables, vendors, consignors};
   }
-  Bytes record(const std::string& name, std::size_t length, long n) {
-    RecordFile f(dir / name, length);
-    return f.read(n);
-  }
-  long count(const std::string& name, std::size_t length) {
-    if (!std::filesystem::exists(dir / name)) return -1;
-    RecordFile f(dir / name, length);
-    return f.count();
-  }
   double monthTotal(long account, int month) {
     const PLREC p = PLREC::decode(record("KORVUPL6.DTA", 96, account / 10 - 99));
     return p.months[static_cast<std::size_t>(month - 1)];
   }
 
-  testing::TempDir dir;
-  RecordFile journal{dir / kJournalFile, GLAREC::kLength};
-  RecordFile messages{dir / "KORVUMES.DTA", 50};
-  RecordFile recap{dir / kCheckingRecapFile, ROAREC::kLength};
   RecordFile payables{dir / kPayablesFile, APFREC::kLength};
   RecordFile vendors{dir / "KORVUVEN.DTA", SUPREC::kLength};
   RecordFile consignors{dir / "KORVUCON.DTA", SUPREC::kLength};

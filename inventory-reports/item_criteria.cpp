@@ -38,6 +38,24 @@ std::string prefix(std::string_view t, std::size_t n) {
   return s;
 }
 
+// prefix(value, bound.size()) compared with the bound (<0, 0, >0), in
+// place: the value's first characters, then blanks for what it lacks.
+int comparePrefix(std::string_view value, std::string_view bound) {
+  const std::string_view head = value.substr(0, bound.size());
+  if (const int c = head.compare(bound.substr(0, head.size())); c != 0) return c;
+  for (std::size_t i = head.size(); i < bound.size(); ++i) {
+    if (bound[i] != ' ') {
+      return static_cast<unsigned char>(' ') < static_cast<unsigned char>(bound[i]) ? -1 : 1;
+    }
+  }
+  return 0;
+}
+
+std::string_view leftTrimmed(std::string_view t) {
+  const std::size_t first = t.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : t.substr(first);
+}
+
 }  // namespace
 
 ItemCriteria::ItemCriteria(const CriteriaInput& input) : c_(input) {
@@ -55,6 +73,11 @@ ItemCriteria::ItemCriteria(const CriteriaInput& input) : c_(input) {
   c_.thru[4] = c_.from[4];
   if (c_.from[12].empty()) c_.from[12] = "-1000";
   for (int i = 14; i <= 16; ++i) c_.from[i] = FNUCASE(c_.from[i]);
+  for (const int i : {6, 7, 8, 12}) {
+    const auto n = static_cast<std::size_t>(i);
+    numFrom_[n] = {!c_.from[n].empty(), valOf(c_.from[n])};
+    numThru_[n] = {!c_.thru[n].empty(), valOf(c_.thru[n])};
+  }
 }
 
 double ItemCriteria::itemFrom() const {
@@ -68,17 +91,15 @@ double ItemCriteria::itemThru() const {
 // The value's first len(bound) characters against the bound; an empty
 // bound never excludes.
 bool ItemCriteria::below(int crit, std::string_view value) const {
-  const std::string& b = c_.from[crit];
-  return prefix(value, b.size()) < b;
+  return comparePrefix(value, c_.from[static_cast<std::size_t>(crit)]) < 0;
 }
 
 bool ItemCriteria::above(int crit, std::string_view value) const {
-  const std::string& b = c_.thru[crit];
-  return prefix(value, b.size()) > b;
+  return comparePrefix(value, c_.thru[static_cast<std::size_t>(crit)]) > 0;
 }
 
 bool ItemCriteria::soldWithin(std::string_view key) const {
-  return !(prefix(key, dFrom_.size()) < dFrom_) && !(prefix(key, dThru_.size()) > dThru_);
+  return comparePrefix(key, dFrom_) >= 0 && comparePrefix(key, dThru_) <= 0;
 }
 
 char ItemCriteria::statusCode(const INVREC& it) const {
@@ -107,37 +128,44 @@ bool ItemCriteria::matches(const Candidate& c, long limit) const {
   if (below(1, c.stockKey) || below(2, it.crossReference) || below(3, it.classNumber)) {
     return false;
   }
-  const std::string location = prefix(FNLTRIM(it.location), 30);
-  if (prefix(location, c_.from[4].size()) != c_.from[4]) return false;
+  // The location without its leading blanks, as 30 characters.
+  if (comparePrefix(leftTrimmed(it.location).substr(0, 30), c_.from[4]) != 0) return false;
   const std::string sold = FNSOLDKEY(it.lastSoldDate);
   if (c_.analysis) {
     if (c.quantitySold == 0) return false;
-  } else if (prefix(sold, dFrom_.size()) < dFrom_) {
+  } else if (comparePrefix(sold, dFrom_) < 0) {
     return false;
   }
-  const double price = valOf(it.regularPrice);
-  const double markup = valOf(it.markup);
+  // The item's numbers are read only for the bounds that are set.
+  auto bounded = [&](int crit) {
+    const auto i = static_cast<std::size_t>(crit);
+    return numFrom_[i].set || numThru_[i].set;
+  };
+  const double price = bounded(7) ? valOf(it.regularPrice) : 0;
+  const double markup = bounded(8) ? valOf(it.markup) : 0;
   // An empty bound applies none.
   auto fromAbove = [&](int crit, double v) {
-    return !c_.from[crit].empty() && valOf(c_.from[crit]) > v;
+    const Bound& b = numFrom_[static_cast<std::size_t>(crit)];
+    return b.set && b.value > v;
   };
   auto thruBelow = [&](int crit, double v) {
-    return !c_.thru[crit].empty() && valOf(c_.thru[crit]) < v;
+    const Bound& b = numThru_[static_cast<std::size_t>(crit)];
+    return b.set && b.value < v;
   };
   if (fromAbove(6, c.cost) || fromAbove(7, price) || fromAbove(8, markup)) return false;
-  const double supType = valOf(it.supplierType);
-  const double supNumber = valOf(it.supplierNumber);
+  const double supType = kFrom_ == kThru_ ? valOf(it.supplierType) : 0;
+  const double supNumber = kFrom_ == kThru_ ? valOf(it.supplierNumber) : 0;
   if (kFrom_ == kThru_ && (kFrom_ > supType || nFrom_ > supNumber)) return false;
   if (statusCode(it) == '0') return false;
   if (typeCode(c.number, it, c.cost, limit) == '0') return false;
-  const double qtyFrom = valOf(c_.from[12]);
+  const double qtyFrom = numFrom_[12].value;
   if (qtyFrom > it.onHand && qtyFrom != 0) return false;
   if (above(1, c.stockKey) || above(2, it.crossReference) || above(3, it.classNumber)) {
     return false;
   }
   if (c_.analysis) {
     if (c.quantitySold == 0) return false;
-  } else if (prefix(sold, dThru_.size()) > dThru_) {
+  } else if (comparePrefix(sold, dThru_) > 0) {
     return false;
   }
   if (thruBelow(6, c.cost) || thruBelow(7, price) || thruBelow(8, markup)) return false;
@@ -155,8 +183,15 @@ bool ItemCriteria::matches(const Candidate& c, long limit) const {
 }
 
 ItemCriteria::Keys ItemCriteria::sortKeys(const Candidate& c, long limit) const {
-  const INVREC& it = *c.item;
   Keys k;
+  sortKeys(c, limit, k);
+  return k;
+}
+
+void ItemCriteria::sortKeys(const Candidate& c, long limit, Keys& k) const {
+  const INVREC& it = *c.item;
+  k.file.clear();
+  k.order.clear();
   std::size_t pos = 0;  // where the part starts in the file key
   auto addText = [&](const std::string& t) {
     if (pos < kKeyWidth) k.order += t.substr(0, std::min(t.size(), kKeyWidth - pos));
@@ -238,8 +273,7 @@ ItemCriteria::Keys ItemCriteria::sortKeys(const Candidate& c, long limit) const 
     }
     if (crit == 1 || crit == 13) break;
   }
-  k.file = prefix(k.file, kKeyWidth);
-  return k;
+  k.file.resize(kKeyWidth, ' ');
 }
 
 }  // namespace korvu

@@ -67,12 +67,21 @@ class ItemCriteria {
     std::string order;
   };
   Keys sortKeys(const Candidate& c, long perpetualLimit) const;
+  // The same into `into`, whose texts keep their storage.
+  void sortKeys(const Candidate& c, long perpetualLimit, Keys& into) const;
 
  private:
   bool below(int crit, std::string_view value) const;
   bool above(int crit, std::string_view value) const;
 
+  // A numeric bound as read once from its text; none when the text is empty.
+  struct Bound {
+    bool set = false;
+    double value = 0;
+  };
+
   CriteriaInput c_;
+  std::array<Bound, kCriteria + 1> numFrom_{}, numThru_{};
   std::string dFrom_, dThru_;
   int kFrom_ = 0, kThru_ = 0;
   double nFrom_ = 1, nThru_ = 32000;

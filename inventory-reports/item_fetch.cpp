@@ -4,21 +4,23 @@
 
 namespace korvu {
 
-std::optional<FetchedItem> ItemFetch::next() {
-  if (p_ >= order_.size()) return std::nullopt;
-  const ITEMWREC w = ITEMWREC::decode(work_.read(order_[p_++]));
-  FetchedItem f;
-  f.number = basic::recordNumberOf(w.item);
-  f.cost = w.cost;
-  f.quantitySold = w.quantitySold;
-  f.amountSold = w.amountSold;
-  f.sortKey = w.sortKey;
+bool ItemFetch::next(FetchedItem& f) {
+  if (p_ >= order_.size()) return false;
+  ITEMWREC::decode(work_.view(order_[p_++]), w_);
+  f.number = basic::recordNumberOf(w_.item);
+  f.cost = w_.cost;
+  f.quantitySold = w_.quantitySold;
+  f.amountSold = w_.amountSold;
+  f.sortKey = w_.sortKey;
   if (f.number >= 1) {
-    f.item = INVREC::decode(files_.inventory.read(f.number));
-    f.stockKey = stockKeyOf(files_.stockKeys, f.number);
+    INVREC::decode(files_.inventory.view(f.number), f.item);
+    stockKeyOf(files_.stockKeys, f.number, f.stockKey);
+  } else {
+    f.item = INVREC{};
+    f.stockKey.clear();
   }
   f.conversion = f.item.conversionFactor();
-  return f;
+  return true;
 }
 
 }  // namespace korvu

@@ -3,7 +3,6 @@
 // (0 taken as 1) and its stock key.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +27,17 @@ class ItemFetch {
  public:
   ItemFetch(ReportFiles& files, const RecordFile& work, std::vector<long> order)
       : files_(files), work_(work), order_(std::move(order)) {}
-  // The next item in order, or nothing after the last one.
-  std::optional<FetchedItem> next();
+  // The next item in order into `into` (its texts keep their storage:
+  // a report fetches every match into the same one or two); false after
+  // the last one.
+  bool next(FetchedItem& into);
 
  private:
   ReportFiles& files_;
   const RecordFile& work_;
   std::vector<long> order_;
   std::size_t p_ = 0;
+  ITEMWREC w_;
 };
 
 }  // namespace korvu

@@ -1,6 +1,8 @@
 #include "inventory-reports/item_layouts.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "frame/frame.h"
 #include "frame/message_file.h"
@@ -23,9 +25,17 @@ constexpr const char* kItemsMask =
 constexpr const char* kOnOrderMask =
     "##### \\            \\ \\    \\ \\                     \\ #####.## #####.## ######.##";
 constexpr const char* kTerminated = "REPORT TERMINATED AT OPERATOR'S REQUEST ----------------";
+// On paper the lines gathered are written once they reach this size (and
+// at the end of the report).
+constexpr std::size_t kPaperBlock = 64 * 1024;
 
 std::string using1(std::string_view mask, double v) {
   return basic::printUsing(mask, v);
+}
+
+std::string_view leftTrimmed(std::string_view t) {
+  const std::size_t first = t.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : t.substr(first);
 }
 
 std::string rightIn(std::string_view t, std::size_t w) {
@@ -73,8 +83,8 @@ void ItemReportPrinter::tab(int col) {
   pending_.resize(to, ' ');
 }
 
-// On paper the lines of an item go out as one write (every line fits the
-// width, so nothing needs breaking); on the screen each line at once.
+// On paper the lines are gathered and go out in blocks (every line fits
+// the width, so nothing needs breaking); on the screen each line at once.
 void ItemReportPrinter::newLine() {
   if (setup_.onScreen) {
     frame_.guard([&] { out_.printLine(pending_); });
@@ -101,13 +111,13 @@ void ItemReportPrinter::line(std::string_view t) {
 }
 
 void ItemReportPrinter::formFeed() {
-  flushText();
-  if (setup_.onScreen) return;
-  frame_.guard([&] { out_.raw("\f"); });
+  if (setup_.onScreen || !pending_.empty()) flushText();
+  if (!setup_.onScreen) block_ += '\f';
 }
 
+// The colour is the screen's: lines gathered for paper can wait.
 void ItemReportPrinter::colour(int fg) {
-  flushText();
+  if (setup_.onScreen || !pending_.empty()) flushText();
   frame_.platform.screen.color(fg, 0);
 }
 
@@ -123,14 +133,17 @@ void ItemReportPrinter::header() {
     }
     colour(frame_.context.screenColor());
   } else {
-    std::string wait;
-    frame_.guard([&] { wait = messageRecordText(frame_.messages(), kWaitMessage); });
+    // The message is read once a report (again while it cannot be read).
+    if (!wait_) frame_.guard([&] { wait_ = messageRecordText(frame_.messages(), kWaitMessage); });
     s.color(15, 0);
-    s.printAt(25, 2, wait);
+    s.printAt(25, 2, wait_ ? *wait_ : std::string());
     p.sound.tone(kTone, 1);
   }
-  line(FNCENTER(config_.companyName, kWidth));
-  line(FNCENTER(title_, kWidth));
+  if (centered_.empty()) {
+    centered_ = {FNCENTER(config_.companyName, kWidth), FNCENTER(title_, kWidth)};
+  }
+  line(centered_[0]);
+  line(centered_[1]);
   line(" ");
   line(" ");
   text("AS OF " + shortSlashDate(p.clock.dateText()));
@@ -157,7 +170,7 @@ void ItemReportPrinter::breakCheck() {
 }
 
 bool ItemReportPrinter::escPressed() {
-  flushText();
+  if (setup_.onScreen || !pending_.empty() || block_.size() >= kPaperBlock) flushText();
   bool esc = false;
   while (const auto k = frame_.platform.keyboard.poll()) {
     if (*k == key::kEsc) esc = true;
@@ -179,18 +192,25 @@ void ItemReportPrinter::terminate() {
 }
 
 bool ItemReportPrinter::print(ItemFetch& fetch) {
+  bool whole = false;
   switch (setup_.kind) {
     case ItemReportKind::Cost:
     case ItemReportKind::List:
-      return itemsReport(fetch);
+      whole = itemsReport(fetch);
+      break;
     case ItemReportKind::Detail:
     case ItemReportKind::Analysis:
-      return detailReport(fetch);
+      whole = detailReport(fetch);
+      break;
     case ItemReportKind::Reorder:
-      return reorderReport(fetch);
+      whole = reorderReport(fetch);
+      break;
     default:
-      return onOrderReport(fetch);
+      whole = onOrderReport(fetch);
+      break;
   }
+  flushText();
+  return whole;
 }
 
 void ItemReportPrinter::endLines() {
@@ -208,16 +228,17 @@ bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
   headings_ = {std::string("Item# Key           Cls Item Description              Qty") +
                (cost ? "      Cost      Ext." : "      List      Ext.")};
   header();
-  while (auto f = fetch.next()) {
-    const INVREC& it = f->item;
-    const double conv = f->conversion;
+  FetchedItem f;
+  while (fetch.next(f)) {
+    const INVREC& it = f.item;
+    const double conv = f.conversion;
     const double q = setup_.reflect ? it.onHand * conv : it.onHand;
     const double price = basic::val(it.regularPrice);
-    const double unit = setup_.reflect ? f->cost / conv : f->cost;
-    const double ext = setup_.reflect ? q * f->cost / conv : q * f->cost;
-    std::string desc = it.description.substr(0, 30);
+    const double unit = setup_.reflect ? f.cost / conv : f.cost;
+    const double ext = setup_.reflect ? q * f.cost / conv : q * f.cost;
+    const std::string_view desc = std::string_view(it.description).substr(0, 30);
     text(basic::printUsingList(
-        kItemsMask, {static_cast<double>(f->number), f->stockKey, it.classNumber, desc, q}));
+        kItemsMask, {static_cast<double>(f.number), f.stockKey, it.classNumber, desc, q}));
     if (cost) {
       text(basic::printUsingList("###,###.## ###,###.##", {unit, ext}));
     } else {
@@ -284,22 +305,29 @@ bool ItemReportPrinter::detailReport(ItemFetch& fetch) {
     replace(3, 58, "Last Sold");
   }
   header();
-  std::optional<FetchedItem> previous;
-  while (auto f = fetch.next()) {
-    if (previous) {
+  // The item and the one before it, fetched into the two in turn.
+  std::array<FetchedItem, 2> fetched;
+  std::size_t at = 0;
+  bool any = false;
+  while (fetch.next(fetched[at])) {
+    const FetchedItem& f = fetched[at];
+    if (any) {
+      const FetchedItem& previous = fetched[1 - at];
       const int crit = setup_.primarySort;
-      const INVREC& a = previous->item;
-      const INVREC& b = f->item;
+      const INVREC& a = previous.item;
+      const INVREC& b = f.item;
       const bool brk =
           (crit == 3 && a.classNumber != b.classNumber) ||
           (crit == 9 && a.supplierType + a.supplierNumber != b.supplierType + b.supplierNumber) ||
-          ((crit == 10 || crit == 11) && previous->sortKey.substr(0, 1) != f->sortKey.substr(0, 1));
+          ((crit == 10 || crit == 11) && std::string_view(previous.sortKey).substr(0, 1) !=
+                                             std::string_view(f.sortKey).substr(0, 1));
       if (brk) subtotal();
     }
     breakCheck();
-    detailItem(*f);
-    lastConversion_ = f->conversion;
-    previous = std::move(f);
+    detailItem(f);
+    lastConversion_ = f.conversion;
+    any = true;
+    at = 1 - at;
     if (escPressed()) {
       terminate();
       return false;
@@ -328,7 +356,8 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   text(using1("###,###.##", f.cost / conv));
   newLine();
 
-  text("    " + it.classNumber);
+  text("    ");
+  text(it.classNumber);
   tab(9);
   text(it.crossReference);
   tab(25);
@@ -343,7 +372,8 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
 
   if (analysis) text(using1("#######", it.minimumQuantity));
   tab(9);
-  text((it.supplierType == "2" ? "Con. No. " : "Ven. No. ") + it.supplierNumber);
+  text(it.supplierType == "2" ? "Con. No. " : "Ven. No. ");
+  text(it.supplierNumber);
   tab(25);
   text(it.detail2);
   if (analysis) {
@@ -358,7 +388,7 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   tab(9);
   text(detailTypeText(f.number, it, f.cost, limit_));
   tab(25);
-  text(FNLTRIM(it.location));
+  text(leftTrimmed(it.location));
   tab(57);
   text(analysis ? using1("###,###.##", f.amountSold) : it.lastSoldDate);
   tab(70);
@@ -457,17 +487,18 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
   };
   header();
   std::optional<INVREC> previous;
-  while (auto f = fetch.next()) {
-    const INVREC& it = f->item;
-    if (it.onHand + it.onOrder >= it.minimumQuantity / f->conversion) continue;
+  FetchedItem f;
+  while (fetch.next(f)) {
+    const INVREC& it = f.item;
+    if (it.onHand + it.onOrder >= it.minimumQuantity / f.conversion) continue;
     if (previous && (previous->supplierType != it.supplierType ||
                      previous->supplierNumber != it.supplierNumber)) {
       supplierBlock(*previous, false);
     }
     const double orderQty = it.maximumQuantity - it.onHand - it.onOrder;
-    text(using1("#####", static_cast<double>(f->number)));
+    text(using1("#####", static_cast<double>(f.number)));
     tab(9);
-    text(f->stockKey);
+    text(f.stockKey);
     tab(25);
     text(it.classNumber);
     tab(30);
@@ -475,7 +506,7 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
     tab(40);
     text(it.dateAcquired);
     tab(70);
-    text(using1("###,###.##", f->cost));
+    text(using1("###,###.##", f.cost));
     newLine();
     tab(9);
     text(it.description);
@@ -493,14 +524,14 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
     tab(61);
     text(using1("#####", it.maximumQuantity));
     tab(70);
-    text(using1("###,###.##", orderQty * f->cost));
+    text(using1("###,###.##", orderQty * f.cost));
     newLine();
     line("");
     line("");
     run_.items += 1;
     run_.quantity += it.onHand;
     run_.orderQty += orderQty;
-    run_.value += orderQty * f->cost;
+    run_.value += orderQty * f.cost;
     run_.markup += basic::val(it.markup);
     run_.price += basic::val(it.regularPrice);
     lines_ += 5;
@@ -572,8 +603,9 @@ bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
   title_ = "Inventory On Order Report";
   headings_ = {"Item# Key            Vender Description             On Order     Cost      Ext"};
   header();
-  while (auto f = fetch.next()) {
-    const INVREC& it = f->item;
+  FetchedItem f;
+  while (fetch.next(f)) {
+    const INVREC& it = f.item;
     if (it.onOrder == 0) continue;
     const double unit = basic::val(it.unitCost);
     const int code = 105 - 19 * static_cast<int>(basic::val(it.supplierType));
@@ -581,7 +613,7 @@ bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
     const std::string supplier =
         std::string(1, kind) + lastFive(basic::recordNumberOf(basic::val(it.supplierNumber)));
     text(
-        basic::printUsingList(kOnOrderMask, {static_cast<double>(f->number), f->stockKey, supplier,
+        basic::printUsingList(kOnOrderMask, {static_cast<double>(f.number), f.stockKey, supplier,
                                              it.description, it.onOrder, unit, it.onOrder * unit}));
     newLine();
     run_.value += it.onOrder * unit;

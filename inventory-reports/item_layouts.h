@@ -12,6 +12,7 @@
 // and the end of a report or its termination by Esc.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,10 @@ class ItemReportPrinter {
   Setup setup_;
   std::string title_;
   std::vector<std::string> headings_;
+  // Read or laid out for the first page, the same on every page: the
+  // wait message and the centred company name and title.
+  std::optional<std::string> wait_;
+  std::vector<std::string> centered_;
   long limit_ = 0;
   int page_ = 0;
   int lines_ = 0;

@@ -1,5 +1,8 @@
 #include "inventory-reports/report_files.h"
 
+#include <algorithm>
+#include <array>
+
 #include "records/field_codec.h"
 #include "records/inventory_item.h"
 #include "records/receipt.h"
@@ -17,7 +20,16 @@ ReportFiles::ReportFiles(const Platform& p)
       itemLines(p.data(kItemLineFile), ITMREC::kLength) {}
 
 std::string stockKeyOf(const RecordFile& stockKeys, long n) {
-  return field::text(stockKeys.read(n), 0, kStockKeyLength);
+  std::string key;
+  stockKeyOf(stockKeys, n, key);
+  return key;
+}
+
+void stockKeyOf(const RecordFile& stockKeys, long n, std::string& into) {
+  std::array<std::uint8_t, kStockKeyLength> rec{};  // NULs past the end
+  const std::span<const std::uint8_t> bytes = stockKeys.view(n);
+  std::copy_n(bytes.begin(), std::min(bytes.size(), rec.size()), rec.begin());
+  field::readText(rec, 0, kStockKeyLength, into);
 }
 
 }  // namespace korvu

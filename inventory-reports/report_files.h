@@ -2,6 +2,8 @@
 // open for its run (all shared, random access; only read).
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 #include "platform/record_file.h"
 #include "records/config.h"
@@ -20,5 +22,7 @@ struct ReportFiles {
 
 // The stock key of item n (14 characters; blank past the end).
 std::string stockKeyOf(const RecordFile& stockKeys, long n);
+// The same into `into`, reusing its storage.
+void stockKeyOf(const RecordFile& stockKeys, long n, std::string& into);
 
 }  // namespace korvu

@@ -1,6 +1,7 @@
 #include "inventory-reports/selection_pass.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "frame/frame.h"
 #include "inventory-reports/work_records.h"
@@ -135,29 +136,45 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
   frame_.guard([&] { removeFile(workPath); });
   // The matches, written to the work file in one go at the end.
   std::string work;
+  work.reserve(static_cast<std::size_t>(std::max(last - first + 1, 0L)) * ITEMWREC::kLength);
   PurchaseCost purchases(p.data(kPurchaseHistoryFile));
   Selection sel;
-  for (long n = first; n <= last; ++n) {
+  // One item, key and work record for the whole walk: their texts keep
+  // their storage from one item to the next. (The read's statement holds
+  // two pointers, few enough to need no allocation.)
+  struct {
+    long n = 0;
     INVREC item;
     std::string key;
-    frame_.guard([&] {
-      item = INVREC::decode(files_.inventory.read(n));
-      key = stockKeyOf(files_.stockKeys, n);
+    bool decoded = false;
+  } r;
+  INVREC& item = r.item;
+  ItemCriteria::Keys keys;
+  ITEMWREC w;
+  for (long n = first; n <= last; ++n) {
+    r.n = n;
+    frame_.guard([this, &r] {
+      r.decoded = false;
+      r.key.clear();
+      INVREC::decode(files_.inventory.view(r.n), r.item);
+      r.decoded = true;
+      stockKeyOf(files_.stockKeys, r.n, r.key);
     });
+    if (!r.decoded) item = INVREC{};
     // A record never written (all NUL bytes: the unused end of a pre-sized
     // item file) is not an item.
-    const bool unwritten =
-        std::all_of(item.raw.begin(), item.raw.end(), [](std::uint8_t b) { return b == 0; });
-    double cost = basic::val(item.unitCost);
+    const bool unwritten = item.raw[0] == 0 && std::memcmp(item.raw.data(), item.raw.data() + 1,
+                                                           item.raw.size() - 1) == 0;
+    const double unitCost = basic::val(item.unitCost);
+    double cost = unitCost;
     if (!unwritten && method != 0 && method != 3 && n <= limit &&
         basic::val(item.supplierType) == 1) {
       frame_.guard([&] {
-        cost = purchases.PURCCOST(item.onHand, item.historyPointer, basic::val(item.unitCost))
-                   .costPerUnit;
+        cost = purchases.PURCCOST(item.onHand, item.historyPointer, unitCost).costPerUnit;
       });
     }
     if (freightOff) cost -= item.freight;
-    ItemCriteria::Candidate c{n, &item, key, cost, 0};
+    ItemCriteria::Candidate c{n, &item, r.key, cost, 0};
     float qty = 0, amt = 0;
     if (analysis && n < static_cast<long>(soldQty_.size())) {
       qty = soldQty_[static_cast<std::size_t>(n)];
@@ -168,11 +185,14 @@ std::optional<Selection> SelectionPass::run(const ItemCriteria& criteria, bool f
     if (n % kClockEvery == 0) clockTick();
     ++sel.walked;
     if (!unwritten && criteria.matches(c, limit)) {
-      ItemCriteria::Keys keys = criteria.sortKeys(c, limit);
-      sel.orderKeys.push_back(std::move(keys.order));
-      ITEMWREC w{static_cast<float>(n), analysis ? qty : 0, analysis ? amt : 0, keys.file, cost};
-      const std::vector<std::uint8_t> rec = w.encode();
-      work.append(rec.begin(), rec.end());
+      criteria.sortKeys(c, limit, keys);
+      sel.orderKeys.push_back(keys.order);
+      w.item = static_cast<float>(n);
+      w.quantitySold = analysis ? qty : 0;
+      w.amountSold = analysis ? amt : 0;
+      w.sortKey.swap(keys.file);
+      w.cost = cost;
+      w.appendTo(work);
     }
     if (n % kCountEvery == 0 || n == last) showCount(sel.orderKeys.size(), n - first + 1);
   }

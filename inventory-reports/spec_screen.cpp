@@ -18,12 +18,8 @@ namespace ss = spec_screen;
 
 namespace {
 
-constexpr int kTone = 2000;
-constexpr int kMsgLeftEnd = 1;
-constexpr int kMsgFull = 2;
-constexpr int kMsgKey = 3;
-constexpr int kMsgChar = 4;
-constexpr int kMsgRange = 5;
+using namespace spec_form;
+
 constexpr int kSortFirst = ss::kSortBase + 2;  // 74
 constexpr int kDateLine = 2;
 constexpr int kLocationRow = 18;
@@ -114,6 +110,11 @@ std::string ss::supplierMaskText(int mask) {
   return maskText(mask, {"VEN", "CON"});
 }
 
+SpecScreen::SpecScreen(Frame& frame, std::string companyName, Hooks hooks)
+    : SpecForm(frame, ss::kFirstRow, {ss::kFromBase, ss::kThruBase, ss::kSortBase, fullYear}),
+      company_(std::move(companyName)),
+      hooks_(std::move(hooks)) {}
+
 int SpecScreen::width() const {
   return inSort() ? 2 : ss::fieldWidth(line());
 }
@@ -168,29 +169,8 @@ void SpecScreen::paintMasks() {
   s.printAt(kSupplierRow, 36, ss::supplierMaskText(supMask_));
 }
 
-void SpecScreen::showPrompt() {
-  PTRMARK(frame_, row_, base_);
-  showCursor();
-}
-
-void SpecScreen::showCursor() {
-  cell_.show(frame_.platform.screen, row_, col_);
-}
-
-void SpecScreen::hideCursor() {
-  cell_.hide(frame_.platform.screen);
-}
-
 std::string SpecScreen::field(int row, int base, int w) const {
   return FNSCRSTR(frame_.platform.screen, row, base + 2, base + 1 + w);
-}
-
-void SpecScreen::putField(int row, int base, int w, std::string_view text) {
-  putFieldText(frame_.platform.screen, row, base + 2, w, text);
-}
-
-void SpecScreen::message(int n) {
-  MSGLINE(frame_, n);
 }
 
 void SpecScreen::leaveField() {
@@ -200,14 +180,8 @@ void SpecScreen::leaveField() {
   s.color(7, 0);
   const int l = line();
   if (inSort()) {
-    const double v = basic::val(FNSCRNUM(s, row_, kSortFirst, kSortFirst + 1));
-    int n = static_cast<int>(v);
-    if (n != 0) {
-      for (int r = ss::kFirstRow; r <= ss::kLastRow; ++r) {
-        if (r != row_ && basic::val(FNSCRSTR(s, r, kSortFirst, kSortFirst + 1)) == n) n = 0;
-      }
-    }
-    putField(row_, base_, 2, basic::printUsing("##", n));
+    settleSort(ss::kFirstRow, ss::kLastRow,
+               [&](int r) { return basic::val(FNSCRSTR(s, r, kSortFirst, kSortFirst + 1)); });
     return;
   }
   const int w = width();
@@ -235,13 +209,6 @@ void SpecScreen::leaveField() {
   }
 }
 
-void SpecScreen::moveTo(int row, int base) {
-  row_ = row;
-  base_ = base;
-  col_ = first();
-  showPrompt();
-}
-
 void SpecScreen::tab(int step) {
   leaveField();
   const int l = line();
@@ -257,11 +224,7 @@ void SpecScreen::tab(int step) {
 
 void SpecScreen::upDown(int step) {
   leaveField();
-  const int lastRow = inThru() ? 17 : ss::kLastRow;
-  int r = row_ + step;
-  if (r > lastRow) r = ss::kFirstRow;
-  if (r < ss::kFirstRow) r = lastRow;
-  moveTo(r, base_);
+  moveRows(step, ss::kFirstRow, inThru() ? 17 : ss::kLastRow);
 }
 
 void SpecScreen::pageMask(int step) {
@@ -282,16 +245,7 @@ void SpecScreen::pageMask(int step) {
 }
 
 void SpecScreen::writeChar(int ch) {
-  Screen& s = frame_.platform.screen;
-  hideCursor();
-  s.color(7, 0);
-  if (frame_.insflag && !inSort() && line() != kDateLine) {
-    const std::string rest = FNSCRSTR(s, row_, col_, last() - 1);
-    s.printAt(row_, col_ + 1, rest);
-  }
-  s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
-  ++col_;
-  showCursor();
+  putTyped(ch, !inSort() && line() != kDateLine);
 }
 
 void SpecScreen::typeChar(int k) {
@@ -305,10 +259,7 @@ void SpecScreen::typeChar(int k) {
           static_cast<int>(basic::val(FNSCRSTR(s, row_, kSortFirst, kSortFirst)) * 10) + (k - '0');
       if (s.charAt(row_, kSortFirst) != ' ' && n > 16) return message(kMsgRange);
     }
-    if (col_ == kSortFirst) {
-      hideCursor();
-      putField(row_, base_, 2, "");
-    }
+    clearOnFirstKey();
     return writeChar(k);
   }
   if (row_ >= kStatusRow) return message(kMsgKey);
@@ -316,98 +267,39 @@ void SpecScreen::typeChar(int k) {
   const int l = line();
   int ch = k;
   // The line's check first: a refused key leaves the field as it was.
-  if (l == kDateLine) {
-    if (!digit) return message(kMsgChar);
-    const int rel = col_ - first();  // 0..9 of mm-dd-19yy
-    const int d = k - '0';
-    if (rel == 0 && d > 1) return message(kMsgRange);
-    if (rel == 3 && d > 3) return message(kMsgRange);
-    const int prev = static_cast<int>(basic::val(FNSCRSTR(s, row_, col_ - 1, col_ - 1)));
-    if (rel == 1 && prev * 10 + d > 12) return message(kMsgRange);
-    if (rel == 4 && prev * 10 + d > 31) return message(kMsgRange);
-  } else if (l == 3 || l == 4 || l == 5 || l == 7 || l == 8 || l == 9) {
+  if (l == kDateLine) return typeDate(k);
+  if (l == 3 || l == 4 || l == 5 || l == 7 || l == 8 || l == 9) {
     if (k == '.' && !(l >= 3 && l <= 5)) return message(kMsgChar);
     if (k == '-' && l != 7) return message(kMsgChar);
   } else if (l == 10) {
     if (k >= 'a' && k <= 'z') ch = k - 32;
     if (!std::isdigit(ch) && !(ch >= 'A' && ch <= 'Z')) return message(kMsgKey);
   }
-  if (col_ == first()) {
-    hideCursor();
-    putField(row_, base_, width(), "");
-  }
-  if (l == kDateLine) {
-    const int rel = col_ - first();
-    hideCursor();
-    s.color(7, 0);
-    if (rel == 1) {
-      s.printAt(row_, col_, std::string(1, static_cast<char>(ch)) + "-");
-      col_ += 2;
-    } else if (rel == 4) {
-      s.printAt(row_, col_, std::string(1, static_cast<char>(ch)) + "-19");
-      col_ += 4;
-    } else {
-      s.printAt(row_, col_, std::string(1, static_cast<char>(ch)));
-      ++col_;
-    }
-    if (rel == 9) {
-      // The century "19" supplied while typing follows the two-digit-year rule.
-      const int yy = static_cast<int>(basic::val(FNSCRSTR(s, row_, first() + 8, first() + 9)));
-      s.printAt(row_, first() + 6, std::to_string(fullYear(yy) / 100));
-    }
-    showCursor();
-    return;
-  }
+  clearOnFirstKey();
   writeChar(ch);
 }
 
 void SpecScreen::onKey(int k) {
-  Screen& s = frame_.platform.screen;
   const int l = line();
   if (k >= 32 && k <= 123) return typeChar(k);
+  if (offerMove(k)) return;
   switch (k) {
     case key::kBackspace:
       if (!inSort() && row_ >= kStatusRow) return message(kMsgKey);
-      if (col_ == first()) return message(kMsgLeftEnd);
-      hideCursor();
-      --col_;
-      s.color(7, 0);
-      s.printAt(row_, col_, " ");
-      return showCursor();
+      return backspace();
     case key::kDel:
       if (row_ > 21 || inSort()) return message(kMsgKey);
-      if (col_ > last()) return;
-      hideCursor();
-      s.color(7, 0);
-      s.printAt(row_, col_, FNSCRSTR(s, row_, col_ + 1, last()) + " ");
-      return showCursor();
+      return deleteChar();
     case key::kCtrlEnd:
       if (row_ > 21) return message(kMsgKey);
-      hideCursor();
-      s.color(7, 0);
-      if (col_ <= last())
-        s.printAt(row_, col_, std::string(static_cast<std::size_t>(last() - col_ + 1), ' '));
-      return showCursor();
+      return clearToEnd();
     case key::kLeft:
       if (row_ > kLocationRow) return message(kMsgKey);
-      if (col_ == first()) return message(kMsgLeftEnd);
-      hideCursor();
-      --col_;
-      return showCursor();
+      return cursorLeft();
     case key::kRight:
       if (row_ > kLocationRow) return message(kMsgKey);
-      if (inSort() || col_ > last()) return message(kMsgFull);
-      hideCursor();
-      ++col_;
-      return showCursor();
-    case key::kTab:
-      return tab(1);
-    case key::kShiftTab:
-      return tab(-1);
-    case key::kDown:
-      return upDown(1);
-    case key::kUp:
-      return upDown(-1);
+      if (inSort()) return message(kMsgFull);
+      return cursorRight();
     case key::kEnd: {
       if (!((l >= 2 && l <= 5) || l == 7 || l == 8)) return message(kMsgKey);
       hideCursor();
@@ -434,12 +326,8 @@ void SpecScreen::onKey(int k) {
       done_ = true;
       action_ = Action::Leave;
       return;
-    case key::kF1: {
-      HelpCall call;
-      call.topic = inSort() ? 8 : (inThru() ? 7 : 6);
-      FKEYNOTES(frame_, HelpBox::Current, call);
-      return;
-    }
+    case key::kF1:
+      return help(inSort() ? 8 : (inThru() ? 7 : 6));
     case key::kF2:
       if (hooks_.editingKeys) hooks_.editingKeys();
       return;
@@ -459,10 +347,7 @@ SpecScreen::Action SpecScreen::edit() {
   Platform& p = frame_.platform;
   done_ = false;
   while (!done_) {
-    const int k = p.keyboard.wait([this] {
-      if (frame_.idle) frame_.idle();
-      KEYSTAT(frame_);
-    });
+    const int k = p.keyboard.wait([this] { idle(); });
     onKey(k);
   }
   return action_;

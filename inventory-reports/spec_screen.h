@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/typing_cell.h"
+#include "frame/spec_form.h"
 #include "inventory-reports/item_criteria.h"
 
 namespace korvu {
@@ -45,15 +45,14 @@ std::string typeMaskText(int mask);
 std::string supplierMaskText(int mask);
 }  // namespace spec_screen
 
-class SpecScreen {
+class SpecScreen : public SpecForm {
  public:
   enum class Action { Start, Leave };
   struct Hooks {
     std::function<void()> editingKeys;   // F2
     std::function<void()> printerPanel;  // F4
   };
-  SpecScreen(Frame& frame, std::string companyName, Hooks hooks)
-      : frame_(frame), company_(std::move(companyName)), hooks_(std::move(hooks)) {}
+  SpecScreen(Frame& frame, std::string companyName, Hooks hooks);
 
   // A new entry from the menu: masks reset, the screen painted.
   void enter(ItemReportKind kind);
@@ -63,9 +62,6 @@ class SpecScreen {
   // Leaves the current field (its reformatting), puts the cursor at the
   // field's start, and reads the criteria back from the screen.
   CriteriaInput readCriteria();
-  // The pointer and the cursor shown again (after a report on paper or an
-  // abort).
-  void showPrompt();
 
   int statMask() const { return statMask_; }
   int typeMask() const { return typeMask_; }
@@ -73,40 +69,25 @@ class SpecScreen {
 
  private:
   int line() const { return row_ - 7; }
-  bool inSort() const { return base_ == spec_screen::kSortBase; }
-  bool inThru() const { return base_ == spec_screen::kThruBase; }
-  int first() const { return base_ + 2; }
-  int width() const;
-  int last() const { return first() + width() - 1; }
+  int width() const override;
 
   void paint();
   void paintMasks();
-  void showCursor();
-  void hideCursor();
   void leaveField();
-  void moveTo(int row, int base);
   void onKey(int k);
   void typeChar(int k);
   void writeChar(int ch);
-  void message(int n);
   std::string field(int row, int base, int w) const;
-  void putField(int row, int base, int w, std::string_view text);
-  void tab(int step);
-  void upDown(int step);
+  void tab(int step) override;
+  void upDown(int step) override;
   void pageMask(int step);
 
-  Frame& frame_;
   std::string company_;
   Hooks hooks_;
   ItemReportKind kind_ = ItemReportKind::Detail;
-  int row_ = spec_screen::kFirstRow;
-  int base_ = spec_screen::kFromBase;
-  int col_ = spec_screen::kFromBase + 2;
   int statMask_ = 15;
   int typeMask_ = 15;
   int supMask_ = 3;
-  TypingCell cell_;
-  bool done_ = false;
   Action action_ = Action::Leave;
 };
 

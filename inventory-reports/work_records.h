@@ -44,7 +44,13 @@ struct ITEMWREC {
   std::string sortKey;  // cut or blank-filled to 50
   double cost = 0;
   static ITEMWREC decode(std::span<const std::uint8_t> bytes);
+  // The same into `into`, whose key keeps its storage (the fetch of every
+  // match reuses one).
+  static void decode(std::span<const std::uint8_t> bytes, ITEMWREC& into);
   std::vector<std::uint8_t> encode() const;
+  // The record's bytes added to the end of `out` (the work file gathered
+  // in memory).
+  void appendTo(std::string& out) const;
 };
 
 }  // namespace korvu

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "inventory/popup_test_support.h"
+#include "testing/line_diff.h"
 
 namespace korvu {
 namespace {
@@ -67,19 +68,7 @@ __________________________________________________   _____/_____/_____|
 // then CR LF; the agreement's line replaced, or left out when there is
 // none.
 std::string printed(const std::optional<std::string>& agreement) {
-  const std::string golden = kGoldenReceipt;
-  std::string out;
-  std::size_t start = 0;
-  for (std::size_t bar; (bar = golden.find("|\n", start)) != std::string::npos; start = bar + 2) {
-    std::string line = golden.substr(start, bar - start);
-    if (line == "<FF>") line = "\f";
-    if (line == "<AGREEMENT>") {
-      if (!agreement) continue;
-      line = *agreement;
-    }
-    out += line + "\r\n";
-  }
-  return out;
+  return testing::printedGolden(kGoldenReceipt, "<AGREEMENT>", agreement);
 }
 
 IntakeReceipt receiptFor(const std::string& agreement) {

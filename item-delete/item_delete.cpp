@@ -10,6 +10,7 @@
 #include "frame/help_notes.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
+#include "frame/program_shell.h"
 #include "frame/program_traits.h"
 #include "frame/text_functions.h"
 #include "item-delete/item_delete_screen.h"
@@ -64,22 +65,14 @@ bool decisionChanged(const INVREC& shown, const INVREC& fresh) {
          fresh.onHand != shown.onHand;
 }
 
-class ItemDeleteProgram {
+class ItemDeleteProgram : public ProgramShell {
  public:
-  explicit ItemDeleteProgram(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
-  ~ItemDeleteProgram() {
-    // The clock hook points at this run's day watch.
-    frame_.idle = {};
-  }
-  ItemDeleteProgram(const ItemDeleteProgram&) = delete;
-  ItemDeleteProgram& operator=(const ItemDeleteProgram&) = delete;
+  explicit ItemDeleteProgram(Frame& frame) : ProgramShell(frame) {}
 
   void run() {
     openFiles();
-    installHeaderClock(frame_, watch_);
-    startDay();
-    paint();
+    // Painted on a hidden page and then shown, on a colour display.
+    paintScreen([&] { paintDeleteScreen(s_, frame_.context, date_); });
     prompt();
     keyLoop();
   }
@@ -106,31 +99,7 @@ class ItemDeleteProgram {
     });
   }
 
-  void startDay() { date_ = headerDate(p_.clock.dateText()); }
-
-  // Painted on a hidden page and then shown, on a colour display.
-  void paint() {
-    paintHidden(s_, frame_.context, [&] { paintDeleteScreen(s_, frame_.context, date_); });
-    if (frame_.idle) frame_.idle();
-  }
-
-  // Midnight: the header shows the new date.
-  void newDay() {
-    startDay();
-    showNewDayDate(s_, frame_.context, date_);
-  }
-
   // --- Keys ----------------------------------------------------------------
-
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
-
-  // A key of a question: the clock runs; a new day waits for the key loop.
-  int waitKey() {
-    return p_.keyboard.wait([this] { idle(); });
-  }
 
   void prompt() {
     p_.sound.tone(2000, 1);
@@ -142,11 +111,8 @@ class ItemDeleteProgram {
     for (;;) {
       s_.locate(ds::kPromptRow, entryCol_);
       s_.setCursorVisible(true);
-      const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-      if (!k) {
-        newDay();
-        continue;
-      }
+      const auto k = nextKey();
+      if (!k) continue;
       blankMessageArea(s_);
       onKey(*k);
     }
@@ -333,11 +299,6 @@ class ItemDeleteProgram {
     return true;
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  HeaderDate date_;
   CNFREC config_;
   std::optional<RecordFile> items_;       // channel 2
   std::optional<RecordFile> consignors_;  // channel 4
@@ -348,10 +309,7 @@ class ItemDeleteProgram {
 }  // namespace
 
 void runItemDelete(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [](Frame& frame) {
-    ItemDeleteProgram program(frame);
-    program.run();
-  });
+  runShell<ItemDeleteProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

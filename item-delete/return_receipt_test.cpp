@@ -6,6 +6,7 @@
 
 #include "item-delete/item_delete_test_support.h"
 #include "platform/keys.h"
+#include "testing/line_diff.h"
 
 namespace korvu::testing {
 namespace {
@@ -64,14 +65,7 @@ __________________________________________________   _____/_____/_____|
 // The golden text as the printer receives it: each line up to its "|",
 // then CR LF.
 std::string printed(const std::string& golden) {
-  std::string out;
-  std::size_t start = 0;
-  for (std::size_t bar; (bar = golden.find("|\n", start)) != std::string::npos; start = bar + 2) {
-    std::string line = golden.substr(start, bar - start);
-    if (line == "<FF>") line = "\f";
-    out += line + "\r\n";
-  }
-  return out;
+  return printedGolden(golden);
 }
 
 constexpr long kItem = 1234;

@@ -1,6 +1,7 @@
 #include "platform/basic_numbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -28,65 +29,175 @@ bool isDigit(char c) {
 
 // ---------------------------------------------------------------------------
 // Decimal digits of a magnitude
+//
+// Digits are kept in small fixed arrays (a double never needs more than 17
+// significant ones), so a number text costs no allocation until it is
+// appended to its result.
+
+constexpr int kMaxDigits = 24;
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLastExactPower = 22;
 
 // A magnitude as decimal digits: 0.d1d2...dn * 10^exp, d1 not 0 and no
 // trailing zeros; no digits at all for zero.
 struct Decimal {
-  std::string digits;
+  char digits[kMaxDigits];
+  int n = 0;
   int exp = 0;
+  std::string_view view() const { return {digits, static_cast<std::size_t>(n)}; }
 };
 
+// Powers of ten as whole numbers, up to the largest a 64-bit word holds.
+constexpr std::uint64_t kWholePowers[] = {1ULL,
+                                          10ULL,
+                                          100ULL,
+                                          1000ULL,
+                                          10000ULL,
+                                          100000ULL,
+                                          1000000ULL,
+                                          10000000ULL,
+                                          100000000ULL,
+                                          1000000000ULL,
+                                          10000000000ULL,
+                                          100000000000ULL,
+                                          1000000000000ULL,
+                                          10000000000000ULL,
+                                          100000000000000ULL,
+                                          1000000000000000ULL,
+                                          10000000000000000ULL,
+                                          100000000000000000ULL,
+                                          1000000000000000000ULL,
+                                          10000000000000000000ULL};
+constexpr int kLastWholePower = 19;
+
+// The digits of a magnitude from 10^-3 up to 10^significant that is not a
+// whole number, computed exactly: the magnitude is m * 2^-shift, so
+// magnitude * 10^k is m * 10^k / 2^shift, which 128 bits hold. The k that
+// leaves `significant` whole digits is found, and the quotient rounded
+// half to even on the exact remainder (as to_chars rounds). False outside
+// that range.
+bool exactDigits(double magnitude, int significant, Decimal& d) {
+  if (!(magnitude >= 1e-3 && magnitude < kExactPowers[significant])) return false;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;
+  if (shift <= 0 || shift > 64) return false;
+  // Whole digits of the magnitude, a first guess (the quotient's size
+  // settles it).
+  int whole = 0;
+  while (whole < significant && magnitude >= kExactPowers[whole]) ++whole;
+  if (whole == 0) whole = magnitude >= 0.1 ? 0 : magnitude >= 0.01 ? -1 : -2;
+  int k = significant - whole;
+  using Wide = unsigned __int128;
+  const std::uint64_t low = kWholePowers[significant - 1];
+  const std::uint64_t high = kWholePowers[significant];
+  for (int tries = 0;; ++tries) {
+    if (k < 0 || k > kLastWholePower || tries > 3) return false;
+    const Wide scaled = static_cast<Wide>(m) * kWholePowers[k];
+    std::uint64_t q = static_cast<std::uint64_t>(scaled >> shift);
+    if (q >= high) {
+      --k;
+      continue;
+    }
+    if (q < low) {
+      ++k;
+      continue;
+    }
+    const Wide rest = scaled & ((static_cast<Wide>(1) << shift) - 1);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    int exp = significant - k;
+    if (q == high) {
+      q = low;
+      ++exp;
+    }
+    const auto res = std::to_chars(d.digits, d.digits + kMaxDigits, q);
+    d.n = static_cast<int>(res.ptr - d.digits);
+    d.exp = exp;
+    return true;
+  }
+}
+
 // `magnitude` (finite, not negative) correctly rounded to `significant`
-// digits.
+// digits (at most 16).
 Decimal decimalOf(double magnitude, int significant) {
   Decimal d;
   if (magnitude == 0) return d;
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                 significant - 1);
-  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));  // "d.ddde+XX"
-  const std::size_t e = text.find('e');
-  for (char c : text.substr(0, e)) {
-    if (c != '.') d.digits += c;
+  if (magnitude < kExactPowers[significant] && magnitude == std::floor(magnitude)) {
+    // A whole number of at most `significant` digits: its digits as they are.
+    const auto res =
+        std::to_chars(d.digits, d.digits + kMaxDigits, static_cast<std::uint64_t>(magnitude));
+    d.n = static_cast<int>(res.ptr - d.digits);
+    d.exp = d.n;
+  } else if (exactDigits(magnitude, significant, d)) {
+    // (trailing zeros are dropped below)
+  } else {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
+                                   significant - 1);
+    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));  // "d.ddde+XX"
+    const std::size_t e = text.find('e');
+    for (char c : text.substr(0, e)) {
+      if (c != '.') d.digits[d.n++] = c;
+    }
+    int power = 0;
+    std::string_view exponent = text.substr(e + 1);
+    const bool negative = exponent.front() == '-';
+    exponent.remove_prefix(1);  // to_chars always writes the sign
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    d.exp = (negative ? -power : power) + 1;
   }
-  int power = 0;
-  std::string_view exponent = text.substr(e + 1);
-  const bool negative = exponent.front() == '-';
-  exponent.remove_prefix(1);  // to_chars always writes the sign
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
-  d.exp = (negative ? -power : power) + 1;
-  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  while (d.n > 0 && d.digits[d.n - 1] == '0') --d.n;
   return d;
 }
 
-// Adds one to a string of decimal digits ("" counts as 0).
-void increment(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
+// A whole number as digits: digits[0..n) followed by `zeros` zeros; no
+// digits at all for "nothing left".
+struct Rounded {
+  char digits[kMaxDigits];
+  int n = 0;
+  long zeros = 0;
+  long size() const { return n + zeros; }
+  char at(long i) const { return i < n ? digits[i] : '0'; }
+};
 
 // The first `count` digits of d, rounded half away from zero on the digit
-// after them; "" when nothing is left. May come back one digit longer
+// after them; nothing when nothing is left. May come back one digit longer
 // ("999" -> "1000").
-std::string leadingDigits(const Decimal& d, int count) {
-  if (count < 0 || d.digits.empty()) return "";
-  const std::size_t n = static_cast<std::size_t>(count);
-  std::string out = d.digits.substr(0, n);
-  out.append(n - out.size(), '0');
-  if (n < d.digits.size() && d.digits[n] >= '5') increment(out);
-  return out;
+Rounded leadingDigits(const Decimal& d, long count) {
+  Rounded r;
+  if (count < 0 || d.n == 0) return r;
+  if (count >= d.n) {
+    std::copy_n(d.digits, d.n, r.digits);
+    r.n = d.n;
+    r.zeros = count - d.n;
+    return r;
+  }
+  r.n = static_cast<int>(count);
+  std::copy_n(d.digits, r.n, r.digits);
+  if (d.digits[count] < '5') return r;
+  for (int i = r.n - 1; i >= 0; --i) {  // adds one
+    if (r.digits[i] != '9') {
+      ++r.digits[i];
+      return r;
+    }
+    r.digits[i] = '0';
+  }
+  std::copy_backward(r.digits, r.digits + r.n, r.digits + r.n + 1);
+  r.digits[0] = '1';
+  ++r.n;
+  return r;
 }
 
-std::string exponentText(char letter, int power) {
+void appendExponent(std::string& out, char letter, int power) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%c%c%02d", letter, power < 0 ? '-' : '+', std::abs(power));
-  return buf;
+  out += buf;
 }
 
 // ---------------------------------------------------------------------------
@@ -98,21 +209,20 @@ std::string exponentText(char letter, int power) {
 std::string strOf(double value, int significant, char letter) {
   if (!std::isfinite(value)) throwOverflow("STR$");
   const Decimal d = decimalOf(std::fabs(value), significant);
-  if (d.digits.empty()) return " 0";
+  if (d.n == 0) return " 0";
+  const std::string_view digits = d.view();
+  const auto exp = static_cast<std::size_t>(std::max(d.exp, 0));
   std::string out(1, value < 0 ? '-' : ' ');
-  const int n = static_cast<int>(d.digits.size());
   if (d.exp > significant || d.exp < -(significant - 2)) {
-    out += d.digits[0];
-    if (n > 1) out.append(".").append(d.digits, 1);
-    out += exponentText(letter, d.exp - 1);
+    out += digits[0];
+    if (d.n > 1) out.append(".").append(digits.substr(1));
+    appendExponent(out, letter, d.exp - 1);
   } else if (d.exp <= 0) {
-    out.append(".").append(static_cast<std::size_t>(-d.exp), '0').append(d.digits);
-  } else if (d.exp >= n) {
-    out.append(d.digits).append(static_cast<std::size_t>(d.exp - n), '0');
+    out.append(".").append(static_cast<std::size_t>(-d.exp), '0').append(digits);
+  } else if (d.exp >= d.n) {
+    out.append(digits).append(static_cast<std::size_t>(d.exp - d.n), '0');
   } else {
-    out.append(d.digits, 0, static_cast<std::size_t>(d.exp))
-        .append(".")
-        .append(d.digits, static_cast<std::size_t>(d.exp));
+    out.append(digits.substr(0, exp)).append(".").append(digits.substr(exp));
   }
   return out;
 }
@@ -225,56 +335,65 @@ std::size_t textFieldAt(std::string_view mask, std::size_t i, TextField& f) {
   }
 }
 
-std::string withCommas(const std::string& whole) {
-  std::string out;
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (i > 0 && (whole.size() - i) % 3 == 0) out += ',';
-    out += whole[i];
-  }
-  return out;
+// The character of a trailing sign position; 0 without one.
+char trailingSign(const NumberField& f, bool negative) {
+  if (f.trailing == '+') return negative ? '-' : '+';
+  if (f.trailing == '-') return negative ? '-' : ' ';
+  return 0;
 }
 
-std::string trailingSign(const NumberField& f, bool negative) {
-  if (f.trailing == '+') return negative ? "-" : "+";
-  if (f.trailing == '-') return negative ? "-" : " ";
-  return "";
-}
-
-std::string formatFixed(const NumberField& f, double value) {
-  // |value| * 10^right, rounded, as digits: the whole part, then the places.
+void appendFixed(std::string& out, const NumberField& f, double value) {
+  // |value| * 10^right, rounded, as digits (zeros in front up to the
+  // places): the whole part, then the places.
   const Decimal d = decimalOf(std::fabs(value), kUsingDigits);
-  std::string scaled = leadingDigits(d, d.exp + f.right);
-  const bool negative = value < 0 && !scaled.empty();
-  const std::size_t places = static_cast<std::size_t>(f.right);
-  if (scaled.size() < places) scaled.insert(0, places - scaled.size(), '0');
-  std::string whole = scaled.substr(0, scaled.size() - places);
-  const std::string fraction = scaled.substr(scaled.size() - places);
+  const Rounded scaled = leadingDigits(d, static_cast<long>(d.exp) + f.right);
+  const bool negative = value < 0 && scaled.size() != 0;
+  const long places = f.right;
+  const long total = std::max(scaled.size(), places);
+  const long front = total - scaled.size();
+  auto digit = [&](long i) { return i < front ? '0' : scaled.at(i - front); };
+  const long whole = total - places;
 
-  std::string core;  // sign, dollar and whole part, right-aligned in the field
-  if (f.leadingPlus) {
-    core += negative ? '-' : '+';
-  } else if (!f.trailing && negative) {
-    core += '-';
-  }
-  if (f.dollar) core += '$';
-  core += f.commas ? withCommas(whole) : whole;
-  const std::size_t width = static_cast<std::size_t>(f.left + (f.leadingPlus ? 1 : 0));
+  // Sign, dollar and whole part, right-aligned in the field.
+  const bool sign = f.leadingPlus || (!f.trailing && negative);
+  const long commas = f.commas && whole > 0 ? (whole - 1) / 3 : 0;
+  long core = (sign ? 1 : 0) + (f.dollar ? 1 : 0) + whole + commas;
+  const long width = f.left + (f.leadingPlus ? 1 : 0);
   // "0" before the point where there is room, and always in the widened
   // overflow form.
-  if (whole.empty() && (core.size() < width || core.size() > width)) core += '0';
+  const bool zero = whole == 0 && core != width;
+  if (zero) ++core;
 
-  std::string out;
-  if (core.size() > width) {
-    out = "%";
+  // The field's length is known: it is written in place.
+  const long fill = core > width ? 1 : width - core;  // "%" or the blanks
+  const long length = fill + core + (f.point ? 1 + places : 0) + (f.trailing ? 1 : 0);
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(length));
+  char* to = out.data() + start;
+  if (core > width) {
+    *to++ = '%';
   } else {
-    out.assign(width - core.size(), f.asterisks ? '*' : ' ');
+    to = std::fill_n(to, width - core, f.asterisks ? '*' : ' ');
   }
-  out += core;
-  if (f.point) out.append(".").append(fraction);
-  return out + trailingSign(f, negative);
+  if (f.leadingPlus) {
+    *to++ = negative ? '-' : '+';
+  } else if (sign) {
+    *to++ = '-';
+  }
+  if (f.dollar) *to++ = '$';
+  for (long i = 0; i < whole; ++i) {
+    if (f.commas && i > 0 && (whole - i) % 3 == 0) *to++ = ',';
+    *to++ = digit(i);
+  }
+  if (zero) *to++ = '0';
+  if (f.point) {
+    *to++ = '.';
+    for (long i = whole; i < total; ++i) *to++ = digit(i);
+  }
+  if (const char t = trailingSign(f, negative)) *to = t;
 }
 
-std::string formatExponent(const NumberField& f, double value) {
+void appendExponentForm(std::string& out, const NumberField& f, double value) {
   // Without a sign position of its own, the first position holds a blank
   // or "-".
   const bool signSlot = !f.leadingPlus && !f.trailing;
@@ -283,20 +402,20 @@ std::string formatExponent(const NumberField& f, double value) {
   const int count = lead + f.right;
 
   const Decimal d = decimalOf(std::fabs(value), kUsingDigits);
-  std::string digits(static_cast<std::size_t>(count), '0');
+  Rounded digits;
+  digits.zeros = count;  // all zeros
   int power = 0;
-  if (!d.digits.empty()) {
+  if (d.n > 0) {
     digits = leadingDigits(d, count);
     int exp = d.exp;
-    if (digits.size() > static_cast<std::size_t>(count)) {  // 9.99 -> 10.0
-      digits.pop_back();
+    if (digits.size() > count) {  // 9.99 -> 10.0
+      --digits.n;
       ++exp;
     }
     power = exp - lead;
   }
-  const bool negative = value < 0 && !d.digits.empty();
+  const bool negative = value < 0 && d.n > 0;
 
-  std::string out;
   if (f.leadingPlus) {
     out += negative ? '-' : '+';
   } else if (signSlot && f.left >= 1) {
@@ -304,30 +423,39 @@ std::string formatExponent(const NumberField& f, double value) {
   } else if (signSlot && negative) {
     out += "%-";  // no position for the sign
   }
-  out.append(digits, 0, static_cast<std::size_t>(lead));
-  if (f.point) out.append(".").append(digits, static_cast<std::size_t>(lead));
-  out += exponentText('E', power);
-  return out + trailingSign(f, negative);
+  for (int i = 0; i < lead; ++i) out += digits.at(i);
+  if (f.point) {
+    out += '.';
+    for (int i = lead; i < count; ++i) out += digits.at(i);
+  }
+  appendExponent(out, 'E', power);
+  if (const char t = trailingSign(f, negative)) out += t;
 }
 
-std::string formatNumber(const NumberField& f, double value) {
+void appendNumber(std::string& out, const NumberField& f, double value) {
   if (!std::isfinite(value)) throwOverflow("PRINT USING");
-  return f.exponent ? formatExponent(f, value) : formatFixed(f, value);
+  if (f.exponent) {
+    appendExponentForm(out, f, value);
+  } else {
+    appendFixed(out, f, value);
+  }
 }
 
-std::string formatText(const TextField& f, std::string_view text) {
+void appendText(std::string& out, const TextField& f, std::string_view text) {
   switch (f.kind) {
     case TextField::Kind::First:
-      return text.empty() ? " " : std::string(text.substr(0, 1));
+      out += text.empty() ? ' ' : text[0];
+      return;
     case TextField::Kind::Whole:
-      return std::string(text);
+      out += text;
+      return;
     case TextField::Kind::Fixed: {
-      std::string out(text.substr(0, f.width));
-      out.resize(f.width, ' ');
-      return out;
+      const std::string_view shown = text.substr(0, f.width);
+      out += shown;
+      out.append(f.width - shown.size(), ' ');
+      return;
     }
   }
-  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -349,9 +477,77 @@ long magnitudeOf(std::string_view mantissa, long power) {
   return position + power;
 }
 
-}  // namespace
+// VAL of the common texts without building the number's text: an optional
+// sign, at most 19 significant digits with one point, an exponent of at
+// most four digits. When the digits fit a double exactly and the power of
+// ten is one a double holds exactly, one multiplication or division gives
+// the correctly rounded value, as from_chars would. False for anything
+// else (valOf then reads the text the long way).
+bool quickVal(std::string_view text, double& value) {
+  std::size_t i = 0;
+  auto peek = [&]() {
+    while (i < text.size() && isSkipped(text[i])) ++i;
+    return i < text.size() ? text[i] : '\0';
+  };
+  bool negative = false;
+  if (const char c = peek(); c == '+' || c == '-') {
+    negative = c == '-';
+    ++i;
+  }
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  int power = 0;  // of ten, applied to the mantissa
+  bool point = false;
+  bool anyDigit = false;
+  for (char c = peek(); isDigit(c) || (c == '.' && !point); c = peek()) {
+    ++i;
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    anyDigit = true;
+    if (mantissa == 0 && c == '0') {
+      if (point) --power;
+      continue;
+    }
+    if (++significant > 19) return false;
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (point) --power;
+  }
+  if (!anyDigit) {
+    value = 0.0;
+    return true;
+  }
+  if (const char c = peek(); c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    ++i;
+    bool below = false;
+    if (const char s = peek(); s == '+' || s == '-') {
+      below = s == '-';
+      ++i;
+    }
+    int exponent = 0;
+    int digits = 0;
+    while (isDigit(peek())) {
+      if (++digits > 4) return false;
+      exponent = exponent * 10 + (text[i++] - '0');
+    }
+    power += below ? -exponent : exponent;
+  }
+  double v = 0.0;
+  if (mantissa != 0) {
+    if (mantissa > (std::uint64_t{1} << 53) || power < -kLastExactPower ||
+        power > kLastExactPower) {
+      return false;
+    }
+    const double m = static_cast<double>(mantissa);
+    v = power < 0 ? m / kExactPowers[-power] : m * kExactPowers[power];
+  }
+  value = negative ? -v : v;
+  return true;
+}
 
-double val(std::string_view text) {
+// VAL the long way: the number's text without blanks, read by from_chars.
+double valOf(std::string_view text) {
   std::size_t i = 0;
   auto peek = [&]() {
     while (i < text.size() && isSkipped(text[i])) ++i;
@@ -406,6 +602,13 @@ double val(std::string_view text) {
   return negative ? -value : value;
 }
 
+}  // namespace
+
+double val(std::string_view text) {
+  if (double quick; quickVal(text, quick)) return quick;
+  return valOf(text);
+}
+
 std::string strSingle(float value) {
   return strOf(value, 7, 'E');
 }
@@ -432,7 +635,7 @@ std::string printUsingList(std::string_view mask, std::span<const UsingItem> ite
       if (next == items.size()) break;
       const double* number = std::get_if<double>(&items[next].value());
       if (!number) throw RunError(kTypeMismatch, "PRINT USING: text for a number field");
-      out += formatNumber(numberField, *number);
+      appendNumber(out, numberField, *number);
       anyField = true;
       ++next;
       i += length;
@@ -440,7 +643,7 @@ std::string printUsingList(std::string_view mask, std::span<const UsingItem> ite
       if (next == items.size()) break;
       const std::string_view* text = std::get_if<std::string_view>(&items[next].value());
       if (!text) throw RunError(kTypeMismatch, "PRINT USING: number for a text field");
-      out += formatText(textField, *text);
+      appendText(out, textField, *text);
       anyField = true;
       ++next;
       i += textLength;

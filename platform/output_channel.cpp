@@ -46,8 +46,19 @@ bool resetsColumn(char c) {
 
 // Every byte of printed text: a byte that would go past a limited width
 // starts a new line first (so a line filled exactly to the width gets one
-// line end, not two); CR, LF and FF put the column back to 1.
+// line end, not two); CR, LF and FF put the column back to 1. Text that
+// needs no line end added goes out as it is.
 void OutputChannel::emitTracked(std::string_view bytes) {
+  if (bytes.empty()) return;
+  const std::size_t lastReset = bytes.find_last_of("\r\n\f");
+  const auto after = static_cast<long>(
+      lastReset == std::string_view::npos ? bytes.size() : bytes.size() - lastReset - 1);
+  if (!limited() ||
+      (lastReset == std::string_view::npos && column_ - 1 + after <= static_cast<long>(width_))) {
+    emit(bytes);
+    column_ = static_cast<int>((lastReset == std::string_view::npos ? column_ : 1) + after);
+    return;
+  }
   std::string out;
   out.reserve(bytes.size() + 2);
   for (char c : bytes) {
@@ -56,14 +67,14 @@ void OutputChannel::emitTracked(std::string_view bytes) {
       column_ = 1;
       continue;
     }
-    if (limited() && column_ > width_) {
+    if (column_ > width_) {
       out += "\r\n";
       column_ = 1;
     }
     out.push_back(c);
     ++column_;
   }
-  if (!out.empty()) emit(out);
+  emit(out);
 }
 
 void OutputChannel::print(std::string_view text) {
@@ -111,9 +122,7 @@ void OutputChannel::zone() {
 void OutputChannel::raw(std::string_view bytes) {
   if (bytes.empty()) return;
   emit(bytes);
-  for (char c : bytes) {
-    if (resetsColumn(c)) column_ = 1;
-  }
+  if (bytes.find_last_of("\r\n\f") != std::string_view::npos) column_ = 1;
 }
 
 /************************ 2. Files and printer files *************************/

@@ -269,6 +269,12 @@ void RecordFile::read(long n, std::span<std::uint8_t> into) const {
   std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), 0);
 }
 
+std::span<const std::uint8_t> RecordFile::view(long n) const {
+  const std::uint8_t* bytes = nullptr;
+  const std::size_t got = fetch(n, bytes, nullptr);
+  return {bytes, got};
+}
+
 /********************************* 3. Writing *********************************/
 
 void RecordFile::write(long n, std::span<const std::uint8_t> data) {
@@ -313,7 +319,8 @@ void RecordFile::truncate(long records) {
   checkOpen();
   dropReadAhead();
   if (readOnly_) throw RunError(rterr::kBadFileMode, "file opened read-only: " + path_.string());
-  const std::int64_t length = records <= 0 ? 0 : offsetOf(records) + static_cast<std::int64_t>(recordLength_);
+  const std::int64_t length =
+      records <= 0 ? 0 : offsetOf(records) + static_cast<std::int64_t>(recordLength_);
   while (sys_->ftruncate(fd_, length) != 0) {
     if (errno == EINTR) continue;
     throwSysError(errno, SysOp::Write, path_.string());

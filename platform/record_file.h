@@ -52,6 +52,10 @@ class RecordFile {
   // The same into `into` (recordLength() bytes), for scans that decode
   // every record and keep no copy.
   void read(long n, std::span<std::uint8_t> into) const;
+  // The same where the bytes lie (the read-ahead window or the file's own
+  // buffer), no copy: valid until the next call on this file. Past the end
+  // of the file fewer than recordLength() bytes (read the rest as NULs).
+  std::span<const std::uint8_t> view(long n) const;
   // PUT: record n (n >= 1); shorter data is padded with NUL bytes, longer
   // data is error 50 (field overflow), a read-only file error 54.
   void write(long n, std::span<const std::uint8_t> data);

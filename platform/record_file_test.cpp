@@ -253,6 +253,28 @@ TEST_F(RecordFileTest, SequentialScanIsReadAhead) {
   EXPECT_EQ(text(f.read(700)), recordText(700)) << "a jump reads the file";
 }
 
+// A view is the record where it lies, in the window or alone; past the end
+// it is short (a partial last record) or empty.
+TEST_F(RecordFileTest, ViewsServeScansAndLookupsAndEndShort) {
+  {
+    RecordFile w(file, 100);
+    for (long n = 1; n <= 2000; ++n) w.write(n, recordText(n));
+  }
+  auto textOf = [](std::span<const std::uint8_t> b) { return std::string(b.begin(), b.end()); };
+  CountingSysCalls sys;
+  RecordFile f(file, 100, OpenMode::Existing, sys);
+  for (long n = 1; n <= 2000; ++n) ASSERT_EQ(textOf(f.view(n)), recordText(n)) << n;
+  EXPECT_LE(sys.preads, 10);
+  EXPECT_EQ(f.view(2001).size(), 0u);
+  EXPECT_EQ(textOf(f.view(700)), recordText(700));
+  EXPECT_EQ(textOf(f.view(3)), recordText(3));
+  EXPECT_EQ(errorOf([&] { f.view(0); }), rterr::kBadRecordNumber);
+  const std::filesystem::path cut = dir / "KORVUCUT.DTA";
+  ASSERT_TRUE(writeNewFile(cut, std::string(16, 'A') + "BCDEFGHIJ"));
+  RecordFile partial(cut, 8);
+  EXPECT_EQ(textOf(partial.view(4)), "J");
+}
+
 // An index walk reads a record here and there, now and then two
 // neighbours: each read fetches its record and no more.
 TEST_F(RecordFileTest, ReadsOutOfAScanFetchOnlyTheirRecord) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "account-select/account_menu.h"
+#include "cash-journal/journal_messages.h"
+#include "cash-journal/journal_shell.h"
 #include "default-accounts/default_accounts.h"
 #include "desk/desk_accessories.h"
 #include "frame/clock12.h"
@@ -33,26 +35,13 @@ namespace {
 
 namespace ds = deposit_screen;
 
+using namespace journal_messages;
+
 constexpr int kProgramNumber = 47;
 constexpr double kBatchLimit = 99999.99;
-constexpr int kBlink = 16;
-
-// Message records.
-constexpr int kStartOfField = 1;
-constexpr int kEndOfField = 2;
-constexpr int kNotNumeric = 4;
-constexpr int kIncomplete = 8;
-constexpr int kUnassigned = 9;
-constexpr int kTooHigh = 15;
-constexpr int kTooLow = 16;
-constexpr int kTooLarge = 20;
-constexpr int kComplete = 42;
 
 constexpr const char* kZeroBatchText = "SYS168:Cannot Post a Zero Batch";
-constexpr const char* kConfirmText = "SYS106:Is data correct ?  [ Y / N ]";
 constexpr const char* kProcessingText = "SYSXXX:Processing Data .. stand by";
-constexpr const char* kF10NotValidText = "SYSXXX:F10 Key not valid from this field.";
-constexpr const char* kStoppedText = "SYSXXX:Posting stopped. Not written: ";
 
 // Help topics by field.
 int helpTopic(int field) {
@@ -85,24 +74,16 @@ bool isAccountField(int field) {
   return field == ds::kSourceField || field == ds::kDestinationField;
 }
 
-class CashReceiptsProgram {
+// The cursor cell is marked while the loop waits: a blinking bright "_" on
+// a blank, bright white on anything else.
+class CashReceiptsProgram : public JournalShell {
  public:
   explicit CashReceiptsProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        desk_(frame, watch_, deskPlacesOf(kProgramNumber)) {}
-  ~CashReceiptsProgram() { frame_.idle = {}; }
-  CashReceiptsProgram(const CashReceiptsProgram&) = delete;
-  CashReceiptsProgram& operator=(const CashReceiptsProgram&) = delete;
+      : JournalShell(frame, kProgramNumber, CursorMark{15, false}) {}
 
   void run() {
     openFiles();
-    installHeaderClock(frame_, watch_);
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context, [&] { paintDepositScreen(s_, frame_.context, date_); });
-    if (frame_.idle) frame_.idle();
+    paintScreen([&] { paintDepositScreen(s_, frame_.context, date_); });
     showTotals();
     enterField(1, ds::kSourceField);
     p_.sound.tone(2000, 1);
@@ -122,47 +103,10 @@ class CashReceiptsProgram {
 
   // --- The key loop ----------------------------------------------------------
 
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
+  int cursorRow() const override { return row(); }
+  int cursorCol() const override { return col_; }
 
-  // The cursor cell is marked while the loop waits: a blinking "_" on a
-  // blank, bright white on anything else; the cell is put back after the
-  // key so the fields read back as typed.
-  std::optional<int> waitMarked() {
-    const int row = s_.row();
-    const int col = s_.col();
-    const Cell before = s_.cell(s_.activePage(), row, col);
-    Cell mark = before;
-    if (before.ch == ' ' || before.ch == 0) {
-      mark.ch = '_';
-      mark.attr = attrOf(15 + kBlink, 0);
-    } else {
-      mark.attr = attrOf(15, 0);
-    }
-    s_.setCell(s_.activePage(), row, col, mark);
-    s_.setCursorVisible(false);
-    const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-    s_.setCell(s_.activePage(), row, col, before);
-    s_.locate(row, col);
-    return k;
-  }
-
-  void keyLoop() {
-    for (;;) {
-      s_.locate(row(), col_);
-      const auto k = waitMarked();
-      if (!k) {
-        date_ = headerDate(p_.clock.dateText());
-        showNewDayDate(s_, frame_.context, date_);
-        continue;
-      }
-      onKey(*k);
-    }
-  }
-
-  void onKey(int k) {
+  void onKey(int k) override {
     if ((k >= '0' && k <= '9') || k == '.') return type(static_cast<char>(k));
     switch (k) {
       case key::kBackspace:
@@ -195,13 +139,7 @@ class CashReceiptsProgram {
     }
     if (k == key::alt('G')) return saveDefault();
     if (desk_.offer(k)) return;
-    MSGLINE(frame_, kNotNumeric);
-  }
-
-  void help(int topic) {
-    HelpCall call;
-    call.topic = topic;
-    FKEYNOTES(frame_, HelpBox::Older, call);
+    MSGLINE(frame_, kNotAccepted);
   }
 
   // --- Fields ----------------------------------------------------------------
@@ -477,7 +415,7 @@ class CashReceiptsProgram {
     p_.sound.tone(2000, 1);
     drawMessage(s_, kConfirmText);
     for (;;) {
-      const int k = p_.keyboard.wait([this] { idle(); });
+      const int k = waitKey();
       if (k == key::kIns) continue;
       return k == 'Y' || k == 'y' || k == key::kEnter;
     }
@@ -510,17 +448,7 @@ class CashReceiptsProgram {
                        }};
     // A posting stopped after it wrote something is never tried again: the
     // files it had not written are named, and the trap ends the program.
-    ScopedHandler stopped(frame_, [this](const RunError& e) {
-      const auto* s = dynamic_cast<const PostingStopped*>(&e);
-      if (s == nullptr) return Resume::Trap;
-      std::string names;
-      for (const std::string& n : s->notWritten()) names += n + " ";
-      s_.color(15, 0);
-      putText(s_, ds::kStoppedRow, 1, std::string(80, ' '));
-      putText(s_, ds::kStoppedRow, ds::kMessageCol, std::string(kStoppedText) + names);
-      ERRTRAP(frame_, e, false);
-      return Resume::Trap;
-    });
+    ScopedHandler stopped(frame_, postingStopHandler());
     frame_.guard([&] { postDepositBatch(files, today, lines); });
     resetBatch();
   }
@@ -535,17 +463,11 @@ class CashReceiptsProgram {
     field_ = ds::kSourceField;
     enterField(1, ds::kSourceField);
     std::string text;
-    frame_.guard([&] { text = messageRecordText(frame_.messages(), kComplete); });
+    frame_.guard([&] { text = messageRecordText(frame_.messages(), kPosted); });
     p_.sound.tone(2000, 1);
     drawMessage(s_, text);
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
-  DeskAccessories desk_;
-  HeaderDate date_;
   std::optional<RecordFile> chart_;    // "KORVUCOA.DTA"
   std::optional<RecordFile> recap_;    // "KORVUROA.DTA"
   std::optional<RecordFile> journal_;  // "KORVUGLA.DTA"
@@ -558,10 +480,7 @@ class CashReceiptsProgram {
 }  // namespace
 
 void runCashReceipts(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [](Frame& frame) {
-    CashReceiptsProgram program(frame);
-    program.run();
-  });
+  runShell<CashReceiptsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

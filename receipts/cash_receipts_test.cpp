@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame_test_support.h"
-#include "frame/program.h"
+#include "cash-journal/journal_run_test_support.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
@@ -22,35 +21,14 @@ using namespace key;
 
 // A store's data directory with its checking accounts in the chart, the
 // clock on March 7, 2026.
-struct ReceiptsRun {
-  ReceiptsRun() {
-    RecordFile chart(dir / kChartFile, COAREC::kLength);
-    for (const auto& [account, name] : {std::pair{1100L, "FIRST NATIONAL"},
-                                        {1110L, "MERCHANTS BANK"},
-                                        {1120L, "PAYROLL ACCOUNT"},
-                                        {1150L, "SAVINGS"}}) {
-      chart.write(*chartRecordOf(account), COAREC{name}.encode());
-    }
-    context.netflag = 1;
-    context.stattext = "READY";
-  }
-  testing::DataDir dir;
-  testing::TestPlatform tp{dir.path(), DateTime{2026, 3, 7, 10, 0, 0, 0}};
-  Context context = testing::contextFrom(1);
-
-  testing::ScriptedKeys& keys() { return tp.keys; }
-  RunOutcome run() { return runInProcess(tp.platform, context, runCashReceipts); }
-  std::string row(int r) const { return tp.row(r); }
-  std::string message() const { return tp.row(25).substr(1, 50); }
-  long journalCount() const {
-    RecordFile j(dir / kJournalFile, GLAREC::kLength);
-    return j.count();
-  }
-  std::string journalLine(long n) const {
-    RecordFile j(dir / kJournalFile, GLAREC::kLength);
-    const Bytes b = j.read(n);
-    return {b.begin(), b.end()};
-  }
+struct ReceiptsRun : testing::JournalRun {
+  ReceiptsRun()
+      : JournalRun(DateTime{2026, 3, 7, 10, 0, 0, 0},
+                   {{1100L, "FIRST NATIONAL"},
+                    {1110L, "MERCHANTS BANK"},
+                    {1120L, "PAYROLL ACCOUNT"},
+                    {1150L, "SAVINGS"}},
+                   runCashReceipts, 50) {}
 };
 
 TEST(CashReceipts, StartScreen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cash-journal/posting_test_support.h"
 #include "platform/mbf.h"
 #include "platform/record_file.h"
 #include "platform/run_error.h"
@@ -18,27 +19,14 @@
 namespace korvu {
 namespace {
 
-std::string text(const Bytes& b) {
-  return {b.begin(), b.end()};
-}
-
-Bytes mbfBytes(double v) {
-  const mbf::Double d = mbf::doubleOf(v);
-  return {d.begin(), d.end()};
-}
-
-Bytes slice(const Bytes& b, std::size_t from, std::size_t n) {
-  return {b.begin() + static_cast<long>(from), b.begin() + static_cast<long>(from + n)};
-}
-
-std::string pad(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
+using testing::mbfBytes;
+using testing::pad;
+using testing::slice;
+using testing::text;
 
 constexpr const char* kToday = "03-07-2026";
 
-class DepositPosting : public ::testing::Test {
+class DepositPosting : public testing::PostingTest {
  protected:
   RecordFile open(const std::string& name, std::size_t length) {
     opened.push_back(name);
@@ -50,21 +38,8 @@ class DepositPosting : public ::testing::Test {
                        [this](const std::string& n, std::size_t l) { return open(n, l); }};
     return postDepositBatch(files, today, lines);
   }
-  Bytes record(const std::string& name, std::size_t length, long n) {
-    RecordFile f(dir / name, length);
-    return f.read(n);
-  }
-  long count(const std::string& name, std::size_t length) {
-    if (!std::filesystem::exists(dir / name)) return -1;
-    RecordFile f(dir / name, length);
-    return f.count();
-  }
   std::string journalLine(long n) { return text(journal.read(n)); }
 
-  testing::TempDir dir;
-  RecordFile journal{dir / kJournalFile, GLAREC::kLength};
-  RecordFile messages{dir / "KORVUMES.DTA", 50};
-  RecordFile recap{dir / kCheckingRecapFile, ROAREC::kLength};
   testing::FaultSysCalls sys;
   std::string faultyFile;
   std::vector<std::string> opened;

@@ -59,7 +59,7 @@ inline constexpr int kCountCol = 30;
 inline constexpr int kTotalCol = 67;
 inline constexpr int kMessageRow = journal_screen::kMessageRow;
 inline constexpr int kMessageCol = journal_screen::kMessageCol;
-inline constexpr int kStoppedRow = 24;  // a posting stopped part way
+inline constexpr int kStoppedRow = journal_screen::kStoppedRow;
 
 inline constexpr const char* kAmountMask = "$##,###.##";
 inline constexpr const char* kAccountMask = "#####";

@@ -1,7 +1,5 @@
 #include "records/field_codec.h"
 
-#include "platform/fixed_text.h"
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,10 +19,18 @@ std::string text(In rec, std::size_t offset, std::size_t width) {
   return s;
 }
 
+// The value cut or blank-filled to the width (LSET), in place; bytes that
+// read as it already (NULs read as blanks) stay as they are.
 void putText(Out rec, std::size_t offset, std::size_t width, std::string_view value) {
-  const std::string want = fitField(value, width);
-  if (text(rec, offset, width) == want) return;
-  std::copy(want.begin(), want.end(), rec.begin() + static_cast<std::ptrdiff_t>(offset));
+  check(rec.size(), offset, width);
+  const std::string_view shown = value.substr(0, width);
+  std::uint8_t* const to = rec.data() + offset;
+  auto wanted = [&](std::size_t i) { return i < shown.size() ? shown[i] : ' '; };
+  std::size_t i = 0;
+  while (i < width && static_cast<char>(to[i] == 0 ? ' ' : to[i]) == wanted(i)) ++i;
+  if (i == width) return;
+  std::copy(shown.begin(), shown.end(), to);
+  std::fill(to + shown.size(), to + width, static_cast<std::uint8_t>(' '));
 }
 
 void putInt16(Out rec, std::size_t offset, std::int16_t value) {

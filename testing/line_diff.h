@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,26 @@ inline std::string lineDiff(const std::string& expected, const std::string& actu
     if (al) diff << "  +" << visible(*al) << "\n";
   }
   return diff.str();
+}
+
+// A golden text as the printer receives it: each line up to its "|", then
+// CR LF; a line "<FF>" is the form feed. A line that reads `placeholder`
+// (when one is given) stands for `replacement`, and is left out when there
+// is none.
+inline std::string printedGolden(const std::string& golden, const std::string& placeholder = {},
+                                 const std::optional<std::string>& replacement = std::nullopt) {
+  std::string out;
+  std::size_t start = 0;
+  for (std::size_t bar; (bar = golden.find("|\n", start)) != std::string::npos; start = bar + 2) {
+    std::string line = golden.substr(start, bar - start);
+    if (line == "<FF>") line = "\f";
+    if (!placeholder.empty() && line == placeholder) {
+      if (!replacement) continue;
+      line = *replacement;
+    }
+    out += line + "\r\n";
+  }
+  return out;
 }
 
 }  // namespace korvu::testing

@@ -1,0 +1,43 @@
+#include "frame/program_shell.h"
+
+#include "frame/clock12.h"
+#include "frame/message_line.h"
+#include "platform/platform.h"
+
+namespace korvu {
+
+ProgramShell::ProgramShell(Frame& frame)
+    : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
+
+ProgramShell::~ProgramShell() {
+  frame_.idle = {};
+}
+
+void ProgramShell::paintScreen(const std::function<void()>& paint) {
+  installHeaderClock(frame_, watch_);
+  date_ = headerDate(p_.clock.dateText());
+  paintHidden(s_, frame_.context, paint);
+  if (frame_.idle) frame_.idle();
+}
+
+void ProgramShell::newDay() {
+  date_ = headerDate(p_.clock.dateText());
+  showNewDayDate(s_, frame_.context, date_);
+}
+
+void ProgramShell::idle() {
+  if (frame_.idle) frame_.idle();
+  KEYSTAT(frame_);
+}
+
+int ProgramShell::waitKey() {
+  return p_.keyboard.wait([this] { idle(); });
+}
+
+std::optional<int> ProgramShell::nextKey() {
+  const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
+  if (!k) newDay();
+  return k;
+}
+
+}  // namespace korvu
