@@ -17,7 +17,6 @@
 #include "frame/message_line.h"
 #include "frame/program_traits.h"
 #include "labels/account_range.h"
-#include "labels/label_format.h"
 #include "labels/supplier_labels.h"
 #include "platform/record_file.h"
 #include "records/inventory_item.h"
@@ -37,7 +36,6 @@ constexpr int kSortRow = 21;
 constexpr int kNumberRow = 23;
 constexpr int kEntryCol = 20;
 constexpr int kEntryWidth = 56;
-constexpr int kDesignerTop = 9;
 constexpr int kAlignmentRow = 21;
 constexpr int kRangeFirstRow = 21;
 constexpr int kRangeLastRow = 22;
@@ -186,14 +184,6 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
       startUp();
   }
 
-  // The layout from the designer (Esc: back to the menu), then a label
-  // for every consignor.
-  void labels() {
-    SupplierPrintJob job;
-    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
-    printForms(job);
-  }
-
   // Rolodex cards of the range entered (Esc: back to the menu).
   void rolodexCards() {
     const std::optional<AccountRange> range = accountRangeEntry(frame_, accountCount(true));
@@ -208,7 +198,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
   // Esc at the alignment test closes the output and paints the menu
   // again; otherwise the report end. After paper the range entry's rows
   // are blanked.
-  void printForms(SupplierPrintJob job) {
+  void printForms(SupplierPrintJob job) override {
     job.promptRow = kAlignmentRow;
     SupplierReport report = newReport();
     if (!report.open()) return;

@@ -1,5 +1,6 @@
-// A Consignor Reports run for the tests: a data directory with consignors
-// and items, scripted keys, the printed lines.
+// A Consignor Reports run for the tests: the report run
+// (testing/report_run.h) over a data directory with consignors and items,
+// a run with a device fault, the printed lines.
 #pragma once
 
 #include <algorithm>
@@ -9,9 +10,7 @@
 
 #include "account-lists/consignor_reports.h"
 #include "account-lists/supplier_menu_screen.h"
-#include "frame/frame_test_support.h"
 #include "frame/message_texts.h"
-#include "frame/program.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/config.h"
@@ -19,50 +18,36 @@
 #include "records/receipt.h"
 #include "records/stock_key.h"
 #include "records/supplier.h"
-#include "testing/data_dir.h"
 #include "testing/keys_with_actions.h"
-#include "testing/test_helpers.h"
-#include "testing/test_platform.h"
+#include "testing/report_run.h"
 
 namespace korvu::testing {
 
-struct ConsignorRun {
+struct ConsignorRun : ReportRun {
   // A small item file, so the reports walk it quickly.
   explicit ConsignorRun(DateTime now = DateTime{1992, 3, 5, 10, 0, 0, 0}, long items = 60)
-      : tp(dir.path(), now) {
-    RecordFile f(dir.path() / kInventoryFile, INVREC::kLength);
+      : ReportRun(runConsignorReports, ReportRunSetup().at(now)) {
+    RecordFile f(data(kInventoryFile), INVREC::kLength);
     f.truncate(std::min(f.count(), items));
   }
 
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  RunOutcome run() { return runInProcess(tp.platform, context, runConsignorReports); }
   // The run with read number n failing by a device fault (retried after a
   // key), counted from the wait for the script's last two keys.
   RunOutcome runWithReadFault(long n) {
     KeysWithActions keys{tp.keys};
     keys.at(2, [&] { tp.sys.failAt(n, EPIPE, {Call::Read}); });
-    Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
-                      dir.path(), tp.sys};
-    return runInProcess(platform, context, runConsignorReports);
+    Platform platform{keys, tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
+                      path, tp.sys};
+    runOn = &platform;
+    const RunOutcome out = run();
+    runOn = &tp.platform;
+    return out;
   }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) tp.keys.key(k);
-  }
-  void text(const std::string& t) {
-    for (char c : t) tp.keys.key(static_cast<unsigned char>(c));
-  }
+  void text(const std::string& t) { type(t); }
   void addConsignor(long n, const std::string& name, const std::string& street = "1 MAIN ST",
                     const std::string& city = "SPRINGFIELD IL 62701",
                     const std::string& phone = "217-555-1234") {
-    RecordFile f(dir.path() / kConsignorFile, SUPREC::kLength);
+    RecordFile f(data(kConsignorFile), SUPREC::kLength);
     SUPREC v;
     v.name = name;
     v.street = street;
@@ -100,8 +85,8 @@ struct ConsignorRun {
     r.regularPrice = it.price;
     r.status = it.status;
     r.dateAcquired = "02-14-1992";
-    RecordFile(dir.path() / kInventoryFile, INVREC::kLength).write(it.number, r.encode());
-    RecordFile(dir.path() / kStockKeyFile, kStockKeyLength)
+    RecordFile(data(kInventoryFile), INVREC::kLength).write(it.number, r.encode());
+    RecordFile(data(kStockKeyFile), kStockKeyLength)
         .write(it.number, stockKeyText(it.key.empty() ? defaultStockKey(it.number) : it.key));
   }
 
@@ -116,7 +101,7 @@ struct ConsignorRun {
   // item-line file.
   void addReceipt(long number, int year, int month, int day, const std::vector<Sale>& sales,
                   const std::string& soldTo = "JANE DOE") {
-    RecordFile lines(dir.path() / kItemLineFile, ITMREC::kLength);
+    RecordFile lines(data(kItemLineFile), ITMREC::kLength);
     const long first = lines.count() + 1;
     for (const Sale& sale : sales) {
       ItemLineColumns c;
@@ -136,7 +121,7 @@ struct ConsignorRun {
     r.firstLine = static_cast<float>(first);
     r.lastLine = static_cast<float>(lines.count());
     r.date = yymmdd(year, month, day);
-    RecordFile(dir.path() / kReceiptFile, RCPTREC::kLength).write(number, r.encode());
+    RecordFile(data(kReceiptFile), RCPTREC::kLength).write(number, r.encode());
   }
 
   // Configuration record 1: the company, the letterhead, the perpetual
@@ -149,7 +134,7 @@ struct ConsignorRun {
     for (std::size_t i = 0; i < 5; ++i) put(rec, 30 + 30 * i, field30(letterhead[i]));
     put(rec, 220, perpetualLimit + std::string(5 - perpetualLimit.size(), ' '));
     put(rec, 225, "1");
-    RecordFile f(dir.path() / kConfigFile, rec.size(), OpenMode::Random);
+    RecordFile f(data(kConfigFile), rec.size(), OpenMode::Random);
     f.write(1, rec);
   }
   static std::string field30(const std::string& t) {
@@ -157,21 +142,16 @@ struct ConsignorRun {
     f.resize(30, ' ');
     return f;
   }
-  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
-  std::string span(int r, int first, int last) const {
-    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-  }
+  std::vector<std::string> printed() const { return outputLines(); }
   std::string shownSpan(int r, int first, int last) {
     return tp.shownRow(r).substr(static_cast<std::size_t>(first - 1),
                                  static_cast<std::size_t>(last - first + 1));
   }
   int highlighted() const {
-    const Screen& s = tp.platform.screen;
     int found = -1;
-    for (int i = 0; i < supplier_menu::kChoiceCount; ++i) {
-      const int r = supplier_menu::choiceRow(i);
-      if (s.cell(s.visiblePage(), r, consignor_menu::choiceCol(i)).attr == attrOf(0, 3)) found = i;
+    for (int i = 0; i < consignor_menu::kChoiceCount; ++i) {
+      if (attr(consignor_menu::choiceRow(i), consignor_menu::choiceCol(i)) == attrOf(0, 3))
+        found = i;
     }
     return found;
   }

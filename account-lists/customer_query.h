@@ -2,7 +2,7 @@
 // specification lines, the keys derived from a customer record, the test
 // of a customer against the criteria, and the sort key of a match.
 //
-// Field ids (the specification lines name them):
+// Field ids (the criteria screen's lines name them):
 //    1 account number     2 name, first word   3 name, last word   4 city
 //    5 state              6 zip                7 telephone prefix
 //    8 credit limit       9 total balance     10 first activity
@@ -64,7 +64,7 @@ std::string phoneDigits(std::string_view phone);
 double cents(double amount);
 }  // namespace customer_query
 
-// What the specification screen gives: for each field id the from and the
+// What the criteria screen gives: for each field id the from and the
 // thru text as read from the screen (money through FNSCRNUM), the field id
 // of each sort priority 1 to 12 (0: none), and whether names are turned.
 struct CustomerCriteriaInput {

@@ -1,4 +1,4 @@
-// Customer Reports (KORVU037): customers selected by the specification
+// Customer Reports (KORVU037): customers selected on the criteria
 // screen, sorted, and printed as a brief or detailed listing, a purchase
 // history, rolodex cards or mailing labels.
 #pragma once

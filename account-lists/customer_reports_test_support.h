@@ -1,7 +1,6 @@
-// Shared by the Customer Reports tests: a fresh data directory with
-// customers, receipts, item lines, items and history files written by
-// hand, the program run in-process with scripted keys, and readers of its
-// screen and printed output.
+// Shared by the Customer Reports tests: the report run
+// (testing/report_run.h) over customers, receipts, item lines, items and
+// history files written by hand, and a frame of the program for its parts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +10,6 @@
 
 #include "account-lists/customer_reports.h"
 #include "frame/frame.h"
-#include "frame/frame_test_support.h"
-#include "frame/program.h"
 #include "frame/program_traits.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -21,40 +18,19 @@
 #include "records/field_codec.h"
 #include "records/inventory_item.h"
 #include "records/receipt.h"
-#include "testing/data_dir.h"
-#include "testing/test_helpers.h"
-#include "testing/test_platform.h"
+#include "testing/report_run.h"
 
 namespace korvu::testing {
 
-struct CustomerRun {
-  CustomerRun() : tp(dir.path(), DateTime{1992, 3, 5, 10, 0, 0, 0}) {}
+struct CustomerRun : ReportRun {
+  CustomerRun() : ReportRun(runCustomerReports, ReportRunSetup().at({1992, 3, 5, 10, 0, 0, 0})) {}
 
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  ScriptedKeys& keys() { return tp.keys; }
-  RunOutcome run() { return runInProcess(tp.platform, context, runCustomerReports); }
+  ScriptedKeys& keys() { return script(); }
   // Runs `body` with a frame of the program, as the program's run would.
   RunOutcome withFrame(const std::function<void(Frame&)>& body) {
     return runInProcess(tp.platform, context, [&](Platform& p, Context& c) {
       runProgram(p, c, programTraits(37), body);
     });
-  }
-  std::filesystem::path data(const std::string& name) const { return dir.path() / name; }
-
-  // A customer at the next account number (record 1 is the cash sale).
-  long addCustomer(const CUSREC& c) {
-    RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    const long n = f.count() + 1;
-    f.write(n, c.encode());
-    return n;
   }
   static CUSREC customer(const std::string& name, const std::string& balance = "0") {
     CUSREC c;
@@ -107,7 +83,7 @@ struct CustomerRun {
   }
   // The customer's history: its header and one invoice line per receipt.
   void setHistory(long account, const std::vector<long>& receipts) {
-    RecordFile f = openHistory(dir.path(), account);
+    RecordFile f = openHistory(path, account);
     f.truncate(0);
     f.write(1, newAccountHeader("01-01-1991").encode());
     for (long r : receipts) {
@@ -121,11 +97,7 @@ struct CustomerRun {
     }
   }
 
-  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
-  std::string span(int r, int first, int last) const {
-    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-  }
+  std::vector<std::string> printed() const { return outputLines(); }
 };
 
 inline std::string padTo(std::string t, std::size_t n) {

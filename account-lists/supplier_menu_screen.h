@@ -1,5 +1,5 @@
 // The menu screens of Vendor Reports and Consignor Reports, in one place:
-// every row, column, text and colour the two menus draw.
+// every row, column and text the two menus draw, and their moves.
 //
 //   row  1      banner line
 //   rows 2-4    header boxes: weekday, date, product title (0 on 7), clock,
@@ -16,9 +16,7 @@
 #include <array>
 #include <string_view>
 
-#include "frame/context.h"
-#include "frame/header.h"
-#include "platform/screen.h"
+#include "frame/report_program.h"
 
 namespace korvu {
 
@@ -30,22 +28,12 @@ inline constexpr int kPerColumn = 4;
 constexpr int choiceRow(int i) {
   return 12 + 2 * (i % kPerColumn);
 }
-// Down and up run through both columns: from the last row of a column to
-// the first of the other.
-constexpr int nextDown(int i) {
-  return (i + 1) % kChoiceCount;
-}
-constexpr int nextUp(int i) {
-  return (i + kChoiceCount - 1) % kChoiceCount;
-}
 }  // namespace supplier_menu
 
 namespace vendor_menu {
 using supplier_menu::choiceRow;
 using supplier_menu::kChoiceCount;
 using supplier_menu::kPerColumn;
-using supplier_menu::nextDown;
-using supplier_menu::nextUp;
 
 inline constexpr std::array<std::string_view, kChoiceCount> kChoices = {
     "Vendor List By Account No.", "Vendor List Alphabetically", "Vendor List / Print Labels",
@@ -72,8 +60,6 @@ namespace consignor_menu {
 using supplier_menu::choiceRow;
 using supplier_menu::kChoiceCount;
 using supplier_menu::kPerColumn;
-using supplier_menu::nextDown;
-using supplier_menu::nextUp;
 
 inline constexpr std::array<std::string_view, kChoiceCount> kChoices = {
     "Consignor by Account Report", "Consignor List Alphabetical", "Consignor Inventory  Report",
@@ -97,51 +83,27 @@ constexpr int nextLeft(int i) {
 }
 }  // namespace consignor_menu
 
-// What tells the two menus apart.
-struct SupplierMenuLayout {
-  std::string_view moduleText;  // "Module 42"
-  std::string_view title;       // at row 7, column 30
-  const std::array<std::string_view, supplier_menu::kChoiceCount>& choices;
-  int (*choiceCol)(int);
-  int (*helpTopic)(int);
-  int (*nextRight)(int);
-  int (*nextLeft)(int);
-  int statusBlankCols;  // each key blanks columns 1 to this of row 25
-};
+// Both menus on the report menu screen: frame rows 6-23, the status on
+// row 25 cut to 47 characters; each key blanks columns 1-50 (vendors) or
+// 1-59 (consignors) of row 25.
+inline constexpr int kMenuStatusRow = 25;
 
-inline constexpr SupplierMenuLayout kVendorMenu = {
-    "Module 42",
-    "    Vendor Reports    ",
-    vendor_menu::kChoices,
-    vendor_menu::choiceCol,
+inline constexpr ReportMenu kVendorMenu = {
+    {"Module 42", "    Vendor Reports    ", 6, 23, vendor_menu::kChoices, supplier_menu::choiceRow,
+     vendor_menu::choiceCol, kMenuStatusRow, 47},
     vendor_menu::helpTopic,
     vendor_menu::nextRight,
     vendor_menu::nextLeft,
-    50,
+    {kMenuStatusRow, 50, 15, false},
 };
 
-inline constexpr SupplierMenuLayout kConsignorMenu = {
-    "Module 36",
-    "  Consignor Reports   ",
-    consignor_menu::kChoices,
-    consignor_menu::choiceCol,
+inline constexpr ReportMenu kConsignorMenu = {
+    {"Module 36", "  Consignor Reports   ", 6, 23, consignor_menu::kChoices,
+     supplier_menu::choiceRow, consignor_menu::choiceCol, kMenuStatusRow, 47},
     consignor_menu::helpTopic,
     consignor_menu::nextRight,
     consignor_menu::nextLeft,
-    59,
+    {kMenuStatusRow, 59, 15, false},
 };
-
-inline constexpr int kMenuTitleRow = 7;
-inline constexpr int kMenuTitleCol = 30;
-inline constexpr int kMenuStatusRow = 25;
-
-// The whole menu screen on the active page, `current` highlighted.
-void paintSupplierMenu(Screen& s, const Context& c, const SupplierMenuLayout& menu,
-                       const HeaderDate& date, int current);
-// Choice i in its colours: 0 on SCRCOLOR when it is the current one.
-void drawSupplierChoice(Screen& s, const Context& c, const SupplierMenuLayout& menu, int i,
-                        bool current);
-// The start of row 25 blank (each key at the menu).
-void clearSupplierStatus(Screen& s, const SupplierMenuLayout& menu);
 
 }  // namespace korvu

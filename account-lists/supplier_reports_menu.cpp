@@ -3,10 +3,9 @@
 #include "account-lists/supplier_lists.h"
 #include "frame/clock12.h"
 #include "frame/frame.h"
-#include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/report_menu.h"
 #include "frame/station_slot.h"
+#include "labels/label_format.h"
 #include "platform/keys.h"
 #include "records/supplier.h"
 
@@ -27,22 +26,13 @@ constexpr int kFirstWordCol = 27;
 constexpr int kSecondWordCol = 50;
 constexpr int kSortAnswerCol = 74;
 constexpr char kBlinkingArrow = 17;
+constexpr int kDesignerTop = 9;
 
 }  // namespace
 
-SupplierReportsMenu::SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu,
+SupplierReportsMenu::SupplierReportsMenu(Frame& frame, const ReportMenu& menu,
                                          const char* accountFile, ReportStyle style)
-    : frame_(frame),
-      p_(frame.platform),
-      s_(frame.platform.screen),
-      menu_(menu),
-      accountFile_(accountFile),
-      style_(style),
-      watch_(p_.clock.now()) {}
-
-SupplierReportsMenu::~SupplierReportsMenu() {
-  frame_.idle = {};
-}
+    : ReportMenuProgram(frame, menu, false), accountFile_(accountFile), style_(style) {}
 
 void SupplierReportsMenu::run() {
   STATSLOT(frame_);
@@ -55,63 +45,10 @@ void SupplierReportsMenu::run() {
 }
 
 void SupplierReportsMenu::startUp() {
-  idleExit_.emplace(frame_);
+  armIdleExit();
   frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
   current_ = 0;
-  date_ = headerDate(p_.clock.dateText());
-  paintHidden(s_, frame_.context,
-              [&] { paintSupplierMenu(s_, frame_.context, menu_, date_, current_); });
-  if (frame_.idle) frame_.idle();
-  p_.sound.tone(kTone, 1);
-}
-
-void SupplierReportsMenu::menuBar() {
-  drawSupplierChoice(s_, frame_.context, menu_, current_, true);
-}
-
-void SupplierReportsMenu::moveTo(int next) {
-  drawSupplierChoice(s_, frame_.context, menu_, current_, false);
-  current_ = next;
-  menuBar();
-}
-
-void SupplierReportsMenu::keyLoop() {
-  for (;;) {
-    const int k = reportMenuWait(frame_, *idleExit_, watch_, [this] { startUp(); });
-    clearSupplierStatus(s_, menu_);
-    onKey(k);
-  }
-}
-
-void SupplierReportsMenu::onKey(int k) {
-  switch (k) {
-    case key::kTab:
-    case key::kSpace:
-    case key::kDown:
-      return moveTo(supplier_menu::nextDown(current_));
-    case key::kShiftTab:
-    case key::kUp:
-      return moveTo(supplier_menu::nextUp(current_));
-    case key::kRight:
-      return moveTo(menu_.nextRight(current_));
-    case key::kLeft:
-      return moveTo(menu_.nextLeft(current_));
-    case key::kEnter:
-      return runChoice(current_);
-    case key::kF1:
-      return help(menu_.helpTopic(current_), true);
-    case key::kF2:
-      return help(kFunctionKeyTopic, false);
-    default:
-      return reportMenuKey(
-          frame_, k, [this] { menuBar(); }, output_.channel);
-  }
-}
-
-void SupplierReportsMenu::help(int topic, bool ofChoice) {
-  const std::string_view text =
-      ofChoice ? menu_.choices[static_cast<std::size_t>(current_)] : std::string_view();
-  if (reportMenuHelp(frame_, topic, text)) runChoice(current_);
+  showMenu();
 }
 
 long SupplierReportsMenu::accountCount(bool underLock) {
@@ -143,6 +80,12 @@ int SupplierReportsMenu::promptKey() {
     if (frame_.idle) frame_.idle();
     KEYSTAT(frame_);
   });
+}
+
+void SupplierReportsMenu::labels() {
+  SupplierPrintJob job;
+  if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
+  printForms(job);
 }
 
 std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {

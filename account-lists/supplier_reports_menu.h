@@ -1,27 +1,22 @@
-// The program both Vendor Reports and Consignor Reports are: start-up (run
-// on entry, after a report that repaints and at midnight), the menu's key
-// loop and the account file, each program adding its choices.
+// The program both Vendor Reports and Consignor Reports are: a report menu
+// (frame/report_program) whose start-up runs on entry, after a report that
+// repaints and at midnight, over the account file, each program adding
+// its choices.
 //
 //   start-up  the idle exit from security record 95, the configuration
 //             record, the menu painted with the bar on the first choice,
 //             a tone
-//   keys      Tab, Space, Down and Shift-Tab, Up through both columns;
-//             Right and Left as the program's menu says; Enter runs the
-//             choice; F1 its help (Enter in the box runs it), F2 the
-//             function-key notes; the keys every report menu shares come
-//             from frame/report_menu
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "account-lists/number_prompt.h"
 #include "account-lists/supplier_menu_screen.h"
 #include "account-lists/supplier_report.h"
-#include "frame/day_watch.h"
-#include "frame/header.h"
-#include "frame/report_output.h"
-#include "frame/security.h"
+#include "frame/report_program.h"
+#include "labels/supplier_labels.h"
 #include "platform/record_file.h"
 #include "records/config.h"
 
@@ -31,20 +26,18 @@ class Frame;
 class SupplierListLayout;
 enum class SortBy;
 
-class SupplierReportsMenu {
+class SupplierReportsMenu : public ReportMenuProgram {
  public:
-  SupplierReportsMenu(Frame& frame, const SupplierMenuLayout& menu, const char* accountFile,
+  SupplierReportsMenu(Frame& frame, const ReportMenu& menu, const char* accountFile,
                       ReportStyle style);
-  virtual ~SupplierReportsMenu();
-  SupplierReportsMenu(const SupplierReportsMenu&) = delete;
-  SupplierReportsMenu& operator=(const SupplierReportsMenu&) = delete;
 
-  void run();
+  [[noreturn]] void run();
 
  protected:
   // The program's further files, opened after the account file.
   virtual void openFiles() {}
-  virtual void runChoice(int choice) = 0;
+  // Midnight: the whole start-up again.
+  void newDay() override { startUp(); }
 
   void startUp();
   // The account count (length / 240), under lock 100 on a network when
@@ -67,28 +60,18 @@ class SupplierReportsMenu {
   std::vector<long> sortedAccounts(SortBy by);
   // A key at a prompt: the clock and the key state run meanwhile.
   int promptKey();
+  // The label layout from the designer (Esc: back to the menu), then the
+  // program's printing of the labels.
+  void labels();
+  virtual void printForms(SupplierPrintJob job) = 0;
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  const SupplierMenuLayout& menu_;
   const char* accountFile_;
   ReportStyle style_;
-  DayWatch watch_;
-  std::optional<IdleExit> idleExit_;
   std::optional<RecordFile> accounts_;
-  HeaderDate date_;
   CNFREC config_;
-  ReportOutput output_;
-  int current_ = 0;
 
  private:
   CoveredCells sortRow_;
-  void menuBar();
-  void moveTo(int next);
-  void keyLoop();
-  void onKey(int k);
-  void help(int topic, bool ofChoice);
 };
 
 }  // namespace korvu

@@ -13,7 +13,6 @@
 #include "frame/program_traits.h"
 #include "frame/security.h"
 #include "labels/account_range.h"
-#include "labels/label_format.h"
 #include "labels/supplier_labels.h"
 #include "records/supplier.h"
 
@@ -25,7 +24,6 @@ constexpr int kProgramNumber = 42;
 constexpr int kPurchaseOrderProgram = 80;
 constexpr int kUnknownKeyMessage = 3;
 constexpr int kSortRow = 23;
-constexpr int kDesignerTop = 9;
 constexpr int kAlignmentRow = 23;
 
 enum Choice {
@@ -108,17 +106,10 @@ class VendorReportsProgram : public SupplierReportsMenu {
     startUp();
   }
 
-  // The layout from the designer (Esc: back to the menu), then the labels.
-  void labels() {
-    SupplierPrintJob job;
-    if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
-    printForms(job);
-  }
-
   // Labels or rolodex cards of the range entered: the range entry's Esc
   // leaves the menu as it is; after the report end, or Esc at the
   // alignment test, the menu is painted again.
-  void printForms(SupplierPrintJob job) {
+  void printForms(SupplierPrintJob job) override {
     const std::optional<AccountRange> range = accountRangeEntry(frame_, accountCount(true));
     if (!range) return;
     job.first = range->start;

@@ -1,6 +1,6 @@
-// A run of Vendor Reports for tests: a fresh data directory, the clock on
-// 5 March 1992, output to "LPT1:", and small helpers to lay out vendors and
-// read the printed report and the screen.
+// A run of Vendor Reports for tests: the report run (testing/report_run.h)
+// with the clock on 5 March 1992, and small helpers to lay out vendors and
+// read the printed report and the menu bar.
 #pragma once
 
 #include <string>
@@ -8,34 +8,18 @@
 
 #include "account-lists/supplier_menu_screen.h"
 #include "account-lists/vendor_reports.h"
-#include "frame/frame_test_support.h"
-#include "frame/program.h"
 #include "platform/record_file.h"
 #include "records/supplier.h"
-#include "testing/data_dir.h"
-#include "testing/test_helpers.h"
-#include "testing/test_platform.h"
+#include "testing/report_run.h"
 
 namespace korvu::testing {
 
-struct VendorRun {
-  explicit VendorRun(DateTime start = DateTime{1992, 3, 5, 10, 0, 0, 0}) : tp(dir.path(), start) {}
+struct VendorRun : ReportRun {
+  explicit VendorRun(DateTime start = DateTime{1992, 3, 5, 10, 0, 0, 0})
+      : ReportRun(runVendorReports, ReportRunSetup().at(start)) {}
 
-  DataDir dir;
-  TestPlatform tp;
-  Context context = [] {
-    Context c = contextFrom(1);
-    c.stattext = "READY";
-    c.outdev = "LPT1:";
-    return c;
-  }();
-
-  RunOutcome run() { return runInProcess(tp.platform, context, runVendorReports); }
-  void keys(const std::vector<int>& ks) {
-    for (int k : ks) tp.keys.key(k);
-  }
   void addVendor(long n, const std::string& name, const std::string& phone = "555-1234") {
-    RecordFile f(dir.path() / kVendorFile, SUPREC::kLength);
+    RecordFile f(data(kVendorFile), SUPREC::kLength);
     SUPREC v;
     v.name = name;
     v.street = "1 MAIN ST";
@@ -44,15 +28,7 @@ struct VendorRun {
     v.comment1 = "NET 30 DAYS ALWAYS PAID";
     f.write(n, v.encode());
   }
-  std::vector<std::string> printed() const { return printedLines(printerOutput(dir.path(), 1)); }
-  std::string span(int r, int first, int last) const {
-    return tp.row(r).substr(static_cast<std::size_t>(first - 1),
-                            static_cast<std::size_t>(last - first + 1));
-  }
-  std::uint8_t attr(int r, int c) const {
-    const Screen& s = tp.platform.screen;
-    return s.cell(s.visiblePage(), r, c).attr;
-  }
+  std::vector<std::string> printed() const { return outputLines(); }
   int highlighted() const {
     int found = -1;
     for (int i = 0; i < vendor_menu::kChoiceCount; ++i) {

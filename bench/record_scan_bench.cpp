@@ -1,7 +1,8 @@
 // A report's pass over the item file against `cat` of the same file: the
 // largest item file (99,998 records of 410 bytes, about 41 MB) read one GET
 // per record through RecordFile, alone and with every field of every
-// record decoded (INVREC, one record reused as a report keeps it), and
+// record decoded (INVREC, one record reused as a report keeps it; from a
+// copy, and in place as the report programs read), and
 // `cat FILE` started with an argument vector (no shell), output to
 // /dev/null, as the product starts outside programs.
 //
@@ -102,20 +103,32 @@ double timeCat(const std::filesystem::path& path) {
   return secondsSince(start);
 }
 
-// One GET per record; `decode` decodes every field of each.
-double timeScan(const std::filesystem::path& path, bool decode, unsigned& check) {
+// One GET per record: the bytes alone, every field of each decoded from a
+// copy, or every field decoded where the bytes lie (RecordFile::view, as
+// the report programs scan).
+enum class Pass { Scan, DecodeCopy, DecodeInPlace };
+
+double timeScan(const std::filesystem::path& path, Pass pass, unsigned& check) {
   const auto start = Clock::now();
   korvu::RecordFile f(path, korvu::INVREC::kLength, korvu::OpenMode::ReadOnly);
   std::array<std::uint8_t, korvu::INVREC::kLength> record;
   korvu::INVREC item;
   const long count = f.count();
   for (long n = 1; n <= count; ++n) {
-    f.read(n, record);
-    if (decode) {
-      korvu::INVREC::decode(record, item);
-      check += static_cast<unsigned>(item.description[5]) + static_cast<unsigned>(item.onHand);
-    } else {
-      check += record[3];
+    switch (pass) {
+      case Pass::Scan:
+        f.read(n, record);
+        check += record[3];
+        break;
+      case Pass::DecodeCopy:
+        f.read(n, record);
+        korvu::INVREC::decode(record, item);
+        check += static_cast<unsigned>(item.description[5]) + static_cast<unsigned>(item.onHand);
+        break;
+      case Pass::DecodeInPlace:
+        korvu::INVREC::decode(f.view(n), item);
+        check += static_cast<unsigned>(item.description[5]) + static_cast<unsigned>(item.onHand);
+        break;
     }
   }
   return secondsSince(start);
@@ -130,19 +143,22 @@ double median(std::vector<double> v) {
 
 int main() {
   const ScanFile file;
-  std::vector<double> cat, scan, decoded;
+  std::vector<double> cat, scan, copied, inPlace;
   unsigned check = 0;
   timeCat(file.path());  // the file into the system's cache
   for (int r = 0; r < kRounds; ++r) {
     cat.push_back(timeCat(file.path()));
-    scan.push_back(timeScan(file.path(), false, check));
-    decoded.push_back(timeScan(file.path(), true, check));
+    scan.push_back(timeScan(file.path(), Pass::Scan, check));
+    copied.push_back(timeScan(file.path(), Pass::DecodeCopy, check));
+    inPlace.push_back(timeScan(file.path(), Pass::DecodeInPlace, check));
   }
   const double c = median(cat);
   std::printf(
       "%ld records of %zu bytes: cat %.1f ms; scan %.1f ms: %.2fx cat; "
-      "scan + decode of every field %.1f ms: %.2fx cat (goal 2x)%s\n",
+      "scan + decode of every field from a copy %.1f ms: %.2fx cat; "
+      "in place %.1f ms: %.2fx cat (goal 2x)%s\n",
       kRecords, korvu::INVREC::kLength, c * 1e3, median(scan) * 1e3, median(scan) / c,
-      median(decoded) * 1e3, median(decoded) / c, check == 0 ? " (nothing read)" : "");
+      median(copied) * 1e3, median(copied) / c, median(inPlace) * 1e3, median(inPlace) / c,
+      check == 0 ? " (nothing read)" : "");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "frame/box_drawing.h"
 #include "frame/clock_line.h"
 #include "frame/frame.h"
+#include "frame/report_output.h"
 #include "frame/text_functions.h"
 #include "inventory-reports/report_files.h"
 #include "inventory-reports/report_texts.h"
@@ -229,7 +230,7 @@ std::optional<ComponentSpec> COMPSPEC(Frame& frame, long count, DayWatch& watch)
   drawBox(s, 10, 22, 22, 58, BoxLine::Single);
   const std::string sep = std::string(1, box::kLeftTee) + std::string(35, box::kHorizontal) +
                           std::string(1, box::kRightTee);
-  s.printAt(11, 23, "Print Specifications     ( " + frame.context.outdev + " )");
+  s.printAt(11, 23, "Print Specifications     ( " + outputShown(frame.context.outdev) + " )");
   s.printAt(12, 22, sep);
   s.printAt(13, 23, "Show Cost Y/N ?: YES");
   s.printAt(14, 23, "Starting Number: 1");

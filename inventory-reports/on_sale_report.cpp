@@ -6,6 +6,7 @@
 #include "frame/box_drawing.h"
 #include "frame/clock_line.h"
 #include "frame/frame.h"
+#include "frame/report_output.h"
 #include "frame/text_functions.h"
 #include "inventory-reports/report_files.h"
 #include "inventory-reports/report_texts.h"
@@ -83,7 +84,8 @@ class DateBox {
     const std::string sep = std::string(1, box::kLeftTee) +
                             std::string(kRight - kLeft - 1, box::kHorizontal) +
                             std::string(1, box::kRightTee);
-    s_.printAt(10, kLeft + 1, "Print Specifications  ( " + frame_.context.outdev + " )");
+    s_.printAt(10, kLeft + 1,
+               "Print Specifications  ( " + outputShown(frame_.context.outdev) + " )");
     s_.printAt(11, kLeft, sep);
     s_.printAt(14, kLeft + 1, "Starting Date:" + dates_.start);
     s_.printAt(15, kLeft + 1, "Ending Date  :" + dates_.end);

@@ -98,4 +98,28 @@ TEST(OnSaleReport, DateBox) {
 }
 
 }  // namespace
+// After a report to a spool file the output device holds that file's name;
+// the print specification boxes name "SPOOL", where the next report goes,
+// and keep inside their frames.
+TEST(OnSaleReport, PrintSpecificationBoxesNameTheSpool) {
+  const struct {
+    std::vector<int> keys;
+    int row;
+    int first;
+    const char* shown;
+  } boxes[] = {
+      {{key::kRight, key::kEnter}, 10, 24, "Print Specifications  ( SPOOL )"},
+      {{key::kRight, key::kDown, key::kEnter}, 11, 23, "Print Specifications     ( SPOOL )"},
+  };
+  for (const auto& b : boxes) {
+    InventoryRun run;
+    run.context.outdev = "SPOOL12.SPL";
+    for (const int k : b.keys) run.script().key(k);
+    run.run();
+    const std::string shown = b.shown;
+    EXPECT_EQ(run.span(b.row, b.first, b.first + static_cast<int>(shown.size()) - 1), shown)
+        << run.dump();
+  }
+}
+
 }  // namespace korvu::testing

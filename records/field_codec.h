@@ -17,6 +17,7 @@
 // blank-padded (BASIC's LSET): a longer value is cut to the width.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -125,6 +126,43 @@ inline std::uint64_t blankNuls(std::uint64_t w) {
   // Eight bytes at a time; the last eight overlap the ones before.
   for (std::size_t i = 0; i + 8 <= width; i += 8) blankNulsAt(from, to, i);
   if (width % 8 != 0) blankNulsAt(from, to, width - 8);
+}
+
+// Copies a record's bytes into `raw` (zeros past `rec`) and, in the same
+// pass, into `texts` with every NUL made a blank (blanks past `rec`), for a
+// decoder that reads every text of the record: sixteen bytes at a time
+// over the whole record instead of a pass per field.
+template <std::size_t N>
+[[gnu::always_inline]] inline void copyAndBlankNuls(In rec, std::array<std::uint8_t, N>& raw,
+                                                    std::array<char, N>& texts) {
+  using Lanes = std::uint8_t __attribute__((vector_size(16)));
+  const std::size_t n = rec.size() < N ? rec.size() : N;
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    Lanes v;
+    std::memcpy(&v, rec.data() + i, 16);
+    std::memcpy(raw.data() + i, &v, 16);
+    v |= reinterpret_cast<Lanes>(v == 0) & 0x20;
+    std::memcpy(texts.data() + i, &v, 16);
+  }
+  for (; i < n; ++i) {
+    raw[i] = rec[i];
+    texts[i] = rec[i] == 0 ? ' ' : static_cast<char>(rec[i]);
+  }
+  for (; i < N; ++i) {
+    raw[i] = 0;
+    texts[i] = ' ';
+  }
+}
+
+// Text of `width` bytes at `offset` of texts made by copyAndBlankNuls,
+// into `into` (its storage reused): a plain copy.
+template <std::size_t N>
+[[gnu::always_inline]] inline void copyText(const std::array<char, N>& blanked, std::size_t offset,
+                                            std::size_t width, std::string& into) {
+  check(N, offset, width);
+  if (into.size() != width) into.resize(width);
+  std::memcpy(into.data(), blanked.data() + offset, width);
 }
 
 }  // namespace korvu::field

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/run_error.h"
@@ -19,6 +22,35 @@ TEST(FieldCodec, TextReadsNulAsBlankAndWritesLset) {
   EXPECT_EQ(rec, (Bytes{'A', 'X', 'Y', 'Z', 0, 0}));
   field::putText(rec, 3, 3, "Q");  // blank-padded
   EXPECT_EQ(rec, (Bytes{'A', 'X', 'Y', 'Q', ' ', ' '}));
+}
+
+// The whole-record pass gives what the per-field reads give: for records
+// of every length up to and past a 16-byte lane, with NULs, blanks and
+// bytes of 128 and above at every position.
+TEST(FieldCodec, WholeRecordPassMatchesTheFieldReads) {
+  constexpr std::size_t kN = 37;
+  for (std::size_t length = 0; length <= kN + 3; ++length) {
+    Bytes rec(length);
+    for (std::size_t i = 0; i < length; ++i) {
+      const std::uint8_t pattern[] = {0, 'A', ' ', 0xB0, 0, 0x80, 'z', 0xFF, 1};
+      rec[i] = pattern[(i * 5 + length) % 9];
+    }
+    std::array<std::uint8_t, kN> raw;
+    raw.fill(0x55);
+    std::array<char, kN> texts;
+    field::copyAndBlankNuls(rec, raw, texts);
+    Bytes expectedRaw(rec.begin(), rec.begin() + std::min(length, kN));
+    expectedRaw.resize(kN, 0);
+    EXPECT_EQ(Bytes(raw.begin(), raw.end()), expectedRaw) << length;
+    std::string copied;
+    field::copyText(texts, 0, kN, copied);
+    EXPECT_EQ(copied, field::text(expectedRaw, 0, kN)) << length;
+    field::copyText(texts, 3, 20, copied);
+    EXPECT_EQ(copied, field::text(expectedRaw, 3, 20)) << length;
+  }
+  std::array<char, kN> texts{};
+  std::string into;
+  EXPECT_THROW(field::copyText(texts, 30, 8, into), std::out_of_range);
 }
 
 TEST(FieldCodec, UnchangedValuesKeepTheirBytes) {

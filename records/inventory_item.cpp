@@ -13,23 +13,22 @@ INVREC INVREC::decode(std::span<const std::uint8_t> bytes) {
 }
 
 void INVREC::decode(std::span<const std::uint8_t> bytes, INVREC& r) {
-  const std::size_t n = std::min(bytes.size(), kLength);
-  std::copy_n(bytes.begin(), n, r.raw.begin());
-  std::fill(r.raw.begin() + static_cast<std::ptrdiff_t>(n), r.raw.end(), 0);
+  std::array<char, kLength> t;  // the texts, NULs read as blanks
+  field::copyAndBlankNuls(bytes, r.raw, t);
   const field::In b(r.raw);
-  field::readText(b, 0, 3, r.classNumber);
-  field::readText(b, 3, 30, r.description);
-  field::readText(b, 33, 30, r.detail1);
-  field::readText(b, 63, 30, r.detail2);
-  field::readText(b, 93, 2, r.unitIn);
-  field::readText(b, 95, 8, r.crossReference);
-  field::readText(b, 103, 4, r.unitOut);
-  field::readText(b, 107, 1, r.commissionCode);
-  field::readText(b, 108, 10, r.minimumPrice);
+  field::copyText(t, 0, 3, r.classNumber);
+  field::copyText(t, 3, 30, r.description);
+  field::copyText(t, 33, 30, r.detail1);
+  field::copyText(t, 63, 30, r.detail2);
+  field::copyText(t, 93, 2, r.unitIn);
+  field::copyText(t, 95, 8, r.crossReference);
+  field::copyText(t, 103, 4, r.unitOut);
+  field::copyText(t, 107, 1, r.commissionCode);
+  field::copyText(t, 108, 10, r.minimumPrice);
   r.blueprintFlag = field::int16(b, 120);
-  field::readText(b, 122, 1, r.inUseMark);
-  field::readText(b, 123, 30, r.entryClerk);
-  field::readText(b, 153, 30, r.location);
+  field::copyText(t, 122, 1, r.inUseMark);
+  field::copyText(t, 123, 30, r.entryClerk);
+  field::copyText(t, 153, 30, r.location);
   r.lastCustomer = field::single(b, 183);
   r.lastSoldPrice = field::single(b, 187);
   r.onHand = field::dbl(b, 191);
@@ -38,7 +37,7 @@ void INVREC::decode(std::span<const std::uint8_t> bytes, INVREC& r) {
   r.onOrder = field::dbl(b, 215);
   r.minimumQuantity = field::dbl(b, 223);
   r.maximumQuantity = field::dbl(b, 231);
-  field::readText(b, 247, 8, r.dateEntered);
+  field::copyText(t, 247, 8, r.dateEntered);
   r.costOfSales = field::dbl(b, 255);
   r.amountSold = field::dbl(b, 263);
   r.freight = field::dbl(b, 271);
@@ -48,19 +47,19 @@ void INVREC::decode(std::span<const std::uint8_t> bytes, INVREC& r) {
   r.saleStart = field::int16(b, 295);
   r.saleEnd = field::int16(b, 297);
   r.salePrice = field::single(b, 299);
-  field::readText(b, 303, 1, r.supplierType);
-  field::readText(b, 304, 6, r.supplierNumber);
-  field::readText(b, 310, 1, r.agreement);
-  field::readText(b, 311, 2, r.consignPercent);
-  field::readText(b, 313, 10, r.status);
-  field::readText(b, 323, 10, r.dateAcquired);
-  field::readText(b, 333, 10, r.unitCost);
-  field::readText(b, 343, 10, r.markup);
-  field::readText(b, 353, 10, r.regularPrice);
-  field::readText(b, 363, 10, r.lastSoldDate);
-  field::readText(b, 373, 6, r.lastInvoice);
-  field::readText(b, 379, 1, r.taxCode);
-  field::readText(b, 390, 10, r.acquiredUnder);
+  field::copyText(t, 303, 1, r.supplierType);
+  field::copyText(t, 304, 6, r.supplierNumber);
+  field::copyText(t, 310, 1, r.agreement);
+  field::copyText(t, 311, 2, r.consignPercent);
+  field::copyText(t, 313, 10, r.status);
+  field::copyText(t, 323, 10, r.dateAcquired);
+  field::copyText(t, 333, 10, r.unitCost);
+  field::copyText(t, 343, 10, r.markup);
+  field::copyText(t, 353, 10, r.regularPrice);
+  field::copyText(t, 363, 10, r.lastSoldDate);
+  field::copyText(t, 373, 6, r.lastInvoice);
+  field::copyText(t, 379, 1, r.taxCode);
+  field::copyText(t, 390, 10, r.acquiredUnder);
 }
 
 std::vector<std::uint8_t> INVREC::encode() const {

@@ -76,14 +76,17 @@ struct ReportRun {
 
   std::filesystem::path data(const std::string& name) const { return path / name; }
   // A customer at the end of the customer file: its record number.
-  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
+  long addCustomer(const CUSREC& c) {
     RecordFile f(data(kCustomerFile), CUSREC::kLength);
-    CUSREC c;
-    c.name = name;
-    c.telephone = phone;
     const long n = f.count() + 1;
     f.write(n, c.encode());
     return n;
+  }
+  long addCustomer(const std::string& name, const std::string& phone = "(555) 123-4567") {
+    CUSREC c;
+    c.name = name;
+    c.telephone = phone;
+    return addCustomer(c);
   }
   void setSecurity(long record, const std::string& level) {
     RecordFile f(data(kSecurityFileName), kSecurityRecordLength);
