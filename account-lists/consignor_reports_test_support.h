@@ -147,14 +147,7 @@ struct ConsignorRun : ReportRun {
     return tp.shownRow(r).substr(static_cast<std::size_t>(first - 1),
                                  static_cast<std::size_t>(last - first + 1));
   }
-  int highlighted() const {
-    int found = -1;
-    for (int i = 0; i < consignor_menu::kChoiceCount; ++i) {
-      if (attr(consignor_menu::choiceRow(i), consignor_menu::choiceCol(i)) == attrOf(0, 3))
-        found = i;
-    }
-    return found;
-  }
+  int highlighted() const { return highlightedChoice(kConsignorMenu.screen); }
 };
 
 inline std::string messageOf(int n) {

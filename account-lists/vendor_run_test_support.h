@@ -29,13 +29,7 @@ struct VendorRun : ReportRun {
     f.write(n, v.encode());
   }
   std::vector<std::string> printed() const { return outputLines(); }
-  int highlighted() const {
-    int found = -1;
-    for (int i = 0; i < vendor_menu::kChoiceCount; ++i) {
-      if (attr(vendor_menu::choiceRow(i), vendor_menu::choiceCol(i)) == attrOf(0, 3)) found = i;
-    }
-    return found;
-  }
+  int highlighted() const { return highlightedChoice(kVendorMenu.screen); }
 };
 
 }  // namespace korvu::testing

@@ -11,11 +11,7 @@ namespace {
 namespace cm = commission_menu;
 
 int highlighted(const CommissionRun& run) {
-  int found = -1;
-  for (int i = 0; i < cm::kChoiceCount; ++i) {
-    if (run.attr(cm::choiceRow(i), cm::kChoiceCol) == attrOf(0, 3)) found = i;
-  }
-  return found;
+  return run.highlightedChoice(cm::kMenu.screen);
 }
 
 TEST(CommissionReports, StartScreen) {

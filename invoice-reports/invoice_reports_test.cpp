@@ -15,14 +15,7 @@ namespace im = invoice_menu;
 
 // The highlighted choice (0 on SCRCOLOR 3), or -1.
 int highlighted(const InvoiceRun& run) {
-  int found = -1;
-  for (int i = 0; i < im::kChoiceCount; ++i) {
-    if (run.attr(im::choiceRow(i), im::choiceCol(i)) == attrOf(0, 3)) {
-      EXPECT_EQ(found, -1) << "two choices highlighted";
-      found = i;
-    }
-  }
-  return found;
+  return run.highlightedChoice(im::kMenu.screen);
 }
 
 TEST(InvoiceReports, StartScreen) {

@@ -14,14 +14,7 @@ namespace {
 namespace sm = sales_menu;
 
 int highlighted(const SalesRun& run) {
-  int found = -1;
-  for (int i = 0; i < sm::kChoiceCount; ++i) {
-    if (run.attr(sm::choiceRow(i), sm::choiceCol(i)) == attrOf(0, 3)) {
-      EXPECT_EQ(found, -1) << "two choices highlighted";
-      found = i;
-    }
-  }
-  return found;
+  return run.highlightedChoice(sm::kMenu.screen);
 }
 
 TEST(SalesReports, StartScreenAndEmptyClassFile) {

@@ -4,6 +4,8 @@
 // output. Each program's run adds its own fixtures.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "frame/frame_test_support.h"
 #include "frame/program.h"
+#include "frame/report_menu_screen.h"
 #include "frame/security.h"
 #include "platform/record_file.h"
 #include "records/customer.h"
@@ -105,6 +108,18 @@ struct ReportRun {
   std::uint8_t attr(int r, int c) const {
     const Screen& s = tp.platform.screen;
     return s.cell(s.visiblePage(), r, c).attr;
+  }
+  // The menu's highlighted choice (0 on SCRCOLOR 3), or -1; a second
+  // highlighted choice fails the test.
+  int highlightedChoice(const ReportMenuScreen& menu) const {
+    int found = -1;
+    for (int i = 0; i < menu.choiceCount(); ++i) {
+      if (attr(menu.choiceRow(i), menu.choiceCol(i)) == attrOf(0, 3)) {
+        EXPECT_EQ(found, -1) << "two choices highlighted";
+        found = i;
+      }
+    }
+    return found;
   }
   std::string dump() const { return tp.dump(); }
 
