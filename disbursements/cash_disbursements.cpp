@@ -276,9 +276,10 @@ class CashDisbursementsProgram : public JournalShell {
     } else if (field_ == cs::kLineAccountField) {
       blankCells(s_, row_, 34, 43);
     } else {
+      // The item's amount due as read stays with the line: the posting
+      // checks it again, whatever part of it is paid.
       blankCells(s_, row_, 66, 11);
       amount_[slotOf(row_)].clear();
-      dueRead_[slotOf(row_)].clear();
     }
     redrawTotal();
   }

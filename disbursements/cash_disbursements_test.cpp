@@ -211,6 +211,28 @@ TEST(CashDisbursements, ADistributionToAPayeeByName) {
   EXPECT_FALSE(std::filesystem::exists(r.dir / "LPT1.PRN"));
 }
 
+// Less than the amount due typed over an item's amount, on the screen:
+// the check posts the part paid and leaves the rest open.
+TEST(CashDisbursements, APartPaymentTypedOnTheScreenPosts) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC item = APFREC::decode(payables.read(2));
+    item.discountDate = "";
+    payables.write(2, item.encode());
+  }
+  r.keys().type("1120").key(kTab).type("2").key(kTab).key(kShiftTab).type("30").key(kTab);
+  r.keys().key(kEnter).key('Y').key('N');
+  r.run();
+  EXPECT_EQ(r.message().substr(0, 28), "SYS142:Transaction complete.") << r.tp.dump();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 4u) << r.tp.dump();
+  EXPECT_EQ(FNLTRIM(FNRTRIM(lines[2].substr(19))), "30");
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  EXPECT_EQ(FNRTRIM(APFREC::decode(payables.read(2)).amountDue), " 50");
+  EXPECT_EQ(FNRTRIM(APFHEAD::decode(payables.read(1)).count), "1");
+}
+
 // V at row 13 pays every open item of vendor 12 dated today or earlier:
 // item 2, not item 3 of tomorrow.
 TEST(CashDisbursements, PayingAllOpenItemsOfAVendor) {
