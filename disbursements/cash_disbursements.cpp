@@ -610,6 +610,10 @@ class CashDisbursementsProgram : public JournalShell {
         put(row_, 66, basic::printUsing(cs::kMoneyMask, due));
         amount_[i] = FNLTRIM(FNRTRIM(item.amountDue));
         redrawTotal();
+        // The amount due shown is the proposal; what is typed next
+        // replaces it from the field's start.
+        col_ = cs::kAmountField + 1;
+        typed_ = false;
         showMessageText(frame_, kOverInvoice);
         return;
       }

@@ -233,6 +233,23 @@ TEST(CashDisbursements, APartPaymentTypedOnTheScreenPosts) {
   EXPECT_EQ(FNRTRIM(APFHEAD::decode(payables.read(1)).count), "1");
 }
 
+// More than the amount due is refused and the amount due shown again; the
+// next amount typed replaces it whole.
+TEST(CashDisbursements, AnAmountTypedAfterTheOverInvoiceRefusalStartsAfresh) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC item = APFREC::decode(payables.read(2));
+    item.discountDate = "";
+    payables.write(2, item.encode());
+  }
+  r.keys().type("1120").key(kTab).type("2").key(kTab).key(kShiftTab).type("90").key(kTab);
+  r.keys().type("30").key(kTab);
+  r.run();
+  EXPECT_EQ(r.row(13).substr(65, 11), "$     30.00") << r.tp.dump();
+  EXPECT_EQ(r.row(23).substr(65, 11), "$     30.00");
+}
+
 // V at row 13 pays every open item of vendor 12 dated today or earlier:
 // item 2, not item 3 of tomorrow.
 TEST(CashDisbursements, PayingAllOpenItemsOfAVendor) {
