@@ -892,6 +892,8 @@ class CashDisbursementsProgram : public JournalShell {
     } else {
       p_.sound.tone(2000, 1);
     }
+    // Nothing of a longer message shown before stays behind the question.
+    clearMessage();
     drawMessage(s_, question);
   }
   bool yes(int k) const { return k == 'Y' || k == 'y' || k == key::kEnter; }

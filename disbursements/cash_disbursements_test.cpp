@@ -250,6 +250,16 @@ TEST(CashDisbursements, AnAmountTypedAfterTheOverInvoiceRefusalStartsAfresh) {
   EXPECT_EQ(r.row(23).substr(65, 11), "$     30.00");
 }
 
+// A question on the message line leaves nothing of a longer message
+// shown before it.
+TEST(CashDisbursements, TheQuestionsClearTheMessageLine) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("125.5").key(kTab);
+  r.keys().key(kEnter).type("landlord inc").key(kEnter);
+  r.run();
+  EXPECT_EQ(r.message(), fitField("SYS106:Is data correct ?  [ Y / N ]", 58)) << r.tp.dump();
+}
+
 // V at row 13 pays every open item of vendor 12 dated today or earlier:
 // item 2, not item 3 of tomorrow.
 TEST(CashDisbursements, PayingAllOpenItemsOfAVendor) {
