@@ -52,7 +52,9 @@ struct Payees {
   char letter;
   long first;  // the first record listed
 };
-constexpr Payees kVendors{kVendorFile, 'V', 2};
+// Vendor 1 is listed like every other vendor: the vendor editor numbers
+// a store's first vendor 1, and its open items belong in the ledger.
+constexpr Payees kVendors{kVendorFile, 'V', 1};
 constexpr Payees kConsignors{kConsignorFile, 'P', 1};
 
 class LedgerPrint {

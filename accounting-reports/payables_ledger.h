@@ -12,8 +12,8 @@
 //
 // Each item sorts by one date key: its discount date while that has not
 // passed, else its due date, else its invoice date. Payees are listed in
-// record order or by the sort choice's keys (sort_keys.h); vendor record 1
-// never appears, consignor record 1 does.
+// record order or by the sort choice's keys (sort_keys.h), vendors and
+// consignors from record 1.
 #pragma once
 
 #include <cstdint>
