@@ -203,6 +203,10 @@ LedgerAmounts ledgerAmounts(const APFREC& item, long record, std::int16_t today)
   a.net = discountHolds(item, today)
               ? field::decimal(item.discountAmount, {kPayablesFile, "discounted amount", record})
               : a.gross;
+  // An item part paid keeps the discounted amount of the whole: what is
+  // payable today is never more than what is due (the check screen gives
+  // such an item no discount line either).
+  a.net = std::min(a.net, a.gross);
   return a;
 }
 

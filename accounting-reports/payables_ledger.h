@@ -37,7 +37,8 @@ bool discountHolds(const APFREC& item, std::int16_t today);
 
 struct LedgerAmounts {
   double gross = 0;  // the amount due
-  double net = 0;    // the discounted amount while the discount holds, else gross
+  double net = 0;    // the discounted amount while the discount holds, else gross;
+                     // never above gross
 };
 LedgerAmounts ledgerAmounts(const APFREC& item, long record, std::int16_t today);
 
