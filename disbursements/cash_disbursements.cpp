@@ -173,7 +173,8 @@ class CashDisbursementsProgram : public JournalShell {
     if (k == key::alt('D')) return designLayout();
     if (desk_.offer(k)) return;
     if (k >= 32 && k <= 255) return type(static_cast<char>(k));
-    MSGLINE(frame_, kNotAccepted);
+    // A key with no use here is no character refused by a number field.
+    MSGLINE(frame_, kInvalidResponse);
   }
 
   int helpTopic() const {
@@ -219,7 +220,8 @@ class CashDisbursementsProgram : public JournalShell {
 
   void type(char ch) {
     if (row_ == cs::kPayeeRow) {
-      if (static_cast<unsigned char>(ch) > 122) return MSGLINE(frame_, kNotAccepted);
+      // The name takes text: message 4 would ask for a number.
+      if (static_cast<unsigned char>(ch) > 122) return MSGLINE(frame_, kInvalidResponse);
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     } else if (row_ == cs::kAccountRow && field_ == cs::kDateField) {
       if (ch < '0' || ch > '9') return MSGLINE(frame_, kNotAccepted);

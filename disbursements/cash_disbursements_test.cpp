@@ -7,6 +7,7 @@
 
 #include "cash-journal/journal_run_test_support.h"
 #include "frame/error_trap.h"
+#include "frame/message_texts.h"
 #include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -258,6 +259,19 @@ TEST(CashDisbursements, TheQuestionsClearTheMessageLine) {
   r.keys().key(kEnter).type("landlord inc").key(kEnter);
   r.run();
   EXPECT_EQ(r.message(), fitField("SYS106:Is data correct ?  [ Y / N ]", 58)) << r.tp.dump();
+}
+
+// The payee name takes text: a character it refuses, or a key with no
+// use there, is not called a non-numeric entry.
+TEST(CashDisbursements, RefusalsInThePayeeNameDoNotAskForANumber) {
+  for (int k : {int{'{'}, int{'~'}, kPgDn}) {
+    ChecksRun r;
+    r.keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("10").key(kTab);
+    r.keys().key(kEnter).type("AB").key(k);
+    r.run();
+    EXPECT_EQ(r.message(), fitField(messageText(3), 58)) << k << "\n" << r.tp.dump();
+    EXPECT_EQ(r.row(23).substr(25, 2), "AB");
+  }
 }
 
 // V at row 13 pays every open item of vendor 12 dated today or earlier:
