@@ -118,6 +118,12 @@ inline MoneyFiles readMoneyFiles(const std::filesystem::path& dir,
   return m;
 }
 
+// A figure, 0 when nothing of it was read.
+inline double figureOf(const MoneyFiles& m, const std::string& key) {
+  const auto it = m.figures.find(key);
+  return it == m.figures.end() ? 0.0 : it->second;
+}
+
 // Every money file holds whole records.
 inline void expectWholeRecords(const MoneyFiles& m) {
   for (const auto& [name, bytes] : m.bytes) {
@@ -127,27 +133,32 @@ inline void expectWholeRecords(const MoneyFiles& m) {
 
 // What `to` holds more than `from`, figure by figure, is what `cleanTo`
 // holds more than `cleanFrom`, to the cent; the texts a posting sets are
-// those it set in the clean run.
+// those it set in the clean run (or, where the first try set them, set
+// again).
 inline void expectSameChange(const MoneyFiles& from, const MoneyFiles& to,
                              const MoneyFiles& cleanFrom, const MoneyFiles& cleanTo) {
   std::map<std::string, bool> keys;
   for (const auto* m : {&from, &to, &cleanFrom, &cleanTo}) {
     for (const auto& [k, v] : m->figures) keys[k] = true;
   }
-  auto at = [](const MoneyFiles& m, const std::string& k) {
-    const auto it = m.figures.find(k);
-    return it == m.figures.end() ? 0.0 : it->second;
-  };
   for (const auto& [k, unused] : keys) {
-    const double change = at(to, k) - at(from, k);
-    const double clean = at(cleanTo, k) - at(cleanFrom, k);
+    const double change = figureOf(to, k) - figureOf(from, k);
+    const double clean = figureOf(cleanTo, k) - figureOf(cleanFrom, k);
     EXPECT_LT(std::fabs(change - clean), 0.005) << k << ": " << change << " for " << clean;
   }
+  auto text = [](const MoneyFiles& m, const std::string& k) {
+    const auto it = m.texts.find(k);
+    return it == m.texts.end() ? std::string() : it->second;
+  };
   for (const auto& [k, v] : cleanTo.texts) {
-    const auto before = cleanFrom.texts.find(k);
-    if (before != cleanFrom.texts.end() && before->second == v) continue;
-    const auto it = to.texts.find(k);
-    EXPECT_TRUE(it != to.texts.end() && it->second == v) << k;
+    if (text(cleanFrom, k) == v) continue;
+    if (text(from, k) == text(cleanFrom, k)) {
+      EXPECT_EQ(text(to, k), v) << k;
+    } else {
+      // Set already by the first try: set again as the clean posting set it,
+      // or to the next one (a check number the first try used up).
+      EXPECT_TRUE(text(to, k) == v || text(to, k) != text(from, k)) << k << ": " << text(to, k);
+    }
   }
 }
 

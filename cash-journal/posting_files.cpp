@@ -34,6 +34,10 @@ void runPostingSteps(const std::vector<PostingStep>& steps, RecordLock& lock) {
       throw PostingStopped(e, std::move(left));
     }
   }
+  releasePostingLock(lock);
+}
+
+void releasePostingLock(RecordLock& lock) {
   try {
     lock.release();
   } catch (const RunError& e) {

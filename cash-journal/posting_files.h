@@ -49,4 +49,8 @@ struct PostingStep {
 // frees the record) rather than going on with the record held.
 void runPostingSteps(const std::vector<PostingStep>& steps, RecordLock& lock);
 
+// Releases a posting's lock 100; a release that fails stops the posting
+// naming no file, as above.
+void releasePostingLock(RecordLock& lock);
+
 }  // namespace korvu

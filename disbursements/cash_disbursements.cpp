@@ -807,7 +807,7 @@ class CashDisbursementsProgram : public JournalShell {
     long tracer = 0;
     postingTrap([&] { tracer = postOpenItems(files, c, p_.clock.dateText()); });
     if (posted_) {
-      frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
+      paymentHistory(files, tracer);
       balance_ = roundCents(balance_ - sum);
       resetCheck();
     }
@@ -1090,9 +1090,17 @@ class CashDisbursementsProgram : public JournalShell {
     postingTrap([&] { tracer = postCheck(files, c, p_.clock.dateText()); });
     if (!posted_) return;
     // The payment history is written after the posting's lock is released.
-    frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
+    paymentHistory(files, tracer);
     balance_ = roundCents(balance_ - ((c.total != 0 || noLine) ? c.total : 0));
     resetCheck();
+  }
+
+  // The payment history of a posted check, after the posting's lock is
+  // released; a release of its own lock that fails ends the run as a
+  // stopped posting does, never running the history again.
+  void paymentHistory(DisbursementFiles& files, long tracer) {
+    ScopedHandler stopped(frame_, postingStopHandler());
+    frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
   }
 
   // Runs a posting: one stopped after it wrote something is never tried

@@ -1,0 +1,300 @@
+// A check on a payables item posted with the Nth system call failing, for
+// every N from the last answer before the posting to the program's leave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cash-journal/journal_messages.h"
+#include "cash-journal/journal_screen.h"
+#include "cash-journal/money_files_test_support.h"
+#include "disbursements/cash_disbursements.h"
+#include "disbursements/payment_history.h"
+#include "frame/fault_run_test_support.h"
+#include "frame/frame_test_support.h"
+#include "frame/program.h"
+#include "platform/keys.h"
+#include "records/chart.h"
+#include "records/payables.h"
+#include "records/supplier.h"
+#include "testing/data_dir.h"
+#include "testing/keys_with_actions.h"
+
+namespace korvu::testing {
+namespace {
+
+using namespace key;
+
+// Vendor 12 with an open item of 80 on its last discount day (a discount
+// line of 1.60) and one of 30, checking account 1120 with 1000, and a
+// payment history already kept: a check on item 2 writes the journal, the
+// register, the balance, the month totals, the item and the payables
+// header, the vendor, and the payment history with the vendor's head.
+struct CheckData {
+  CheckData() {
+    removeItemFiles(dir.path());
+    RecordFile chart(dir / kChartFile, COAREC::kLength);
+    for (const auto& [account, name] : {std::pair<long, const char*>{1120, "PAYROLL ACCOUNT"},
+                                        {2100, "ACCOUNTS PAYABLE"},
+                                        {8000, "DISCOUNTS TAKEN"}}) {
+      chart.write(*chartRecordOf(account), COAREC{name}.encode());
+    }
+    RecordFile payables(dir / kPayablesFile, APFREC::kLength);
+    APFHEAD head;
+    head.total = "110";
+    head.count = "2";
+    payables.write(1, head.encode());
+    APFREC item;
+    item.amountDue = "80";
+    item.invoiceDate = "06-01-2026";
+    item.invoiceNumber = "A-77";
+    item.payee = "V0012";
+    item.ledgerAccount = " 2100";
+    item.dueDate = "07-01-2026";
+    item.discountDate = "06-20-2026";
+    item.discountAccount = "8000";
+    item.discountAmount = "78.4";
+    payables.write(2, item.encode());
+    item.amountDue = "30";
+    item.invoiceNumber = "A-78";
+    item.discountDate = "06-01-2026";
+    item.discountAmount = "30";
+    payables.write(3, item.encode());
+    SUPREC v;
+    v.name = "ACME SUPPLY";
+    v.volume = "0";
+    v.balanceDue = "110";
+    RecordFile(dir / "KORVUVEN.DTA", SUPREC::kLength).write(12, v.encode());
+    RecordFile recap(dir / kCheckingRecapFile, ROAREC::kLength);
+    ROAREC money = ROAREC::decode(recap.read(3));
+    money.balance = 1000;
+    recap.write(3, money.encode());
+    RecordFile(dir / kPaymentHistoryFile, VPHREC::kLength).write(1, Bytes(VPHREC::kLength, 0));
+  }
+  DataDir dir;
+};
+
+struct CheckRun {
+  explicit CheckRun(const CheckData& data, const char* item = "2") {
+    std::filesystem::copy(data.dir.path(), dir.path(), std::filesystem::copy_options::recursive);
+    // The item's check: correct, print, eject, printed right (which posts);
+    // the Esc answers the trap or leaves the program.
+    tp.keys.type("1120").key(kTab).type(item).key(kTab);
+    tp.keys.key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y').key(kEsc);
+    context.netflag = 1;
+    context.stattext = "READY";
+  }
+  TempDir dir;
+  TestPlatform tp{dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}};
+  KeysWithActions keys{tp.keys};
+  Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
+                    dir.path(), tp.sys};
+  Context context = contextFrom(1);
+  RunOutcome post() { return runInProcess(platform, context, runCashDisbursements); }
+  std::string shown(int r) const { return screenRow(platform.screen, r); }
+};
+
+// The payables items and header, the vendors, and the payment history
+// with each vendor's chain of entries walked from its head (each entry
+// points to an earlier one, or to none).
+std::vector<MoneyFile> disbursementFiles() {
+  return {
+      {kPayablesFile, APFREC::kLength,
+       [](const RecordFile& f, MoneyFiles& m) {
+         const APFHEAD h = APFHEAD::decode(f.read(1));
+         m.figures["payables total"] += basic::val(h.total);
+         m.figures["payables open items"] += basic::val(h.count);
+         for (long n = 2; n <= f.count(); ++n) {
+           m.figures["payables item " + std::to_string(n)] +=
+               basic::val(APFREC::decode(f.read(n)).amountDue);
+         }
+       }},
+      {"KORVUVEN.DTA", SUPREC::kLength,
+       [](const RecordFile& f, MoneyFiles& m) {
+         for (long n = 1; n <= f.count(); ++n) {
+           const SUPREC s = SUPREC::decode(f.read(n));
+           m.figures["vendor " + std::to_string(n) + " volume"] += basic::val(s.volume);
+           m.figures["vendor " + std::to_string(n) + " balance"] += basic::val(s.balanceDue);
+         }
+       }},
+      {kPaymentHistoryFile, VPHREC::kLength,
+       [](const RecordFile& f, MoneyFiles& m) {
+         for (long n = 2; n <= f.count(); ++n) {
+           m.figures["payment history entries"] += 1;
+           m.figures["payment history paid"] += VPHREC::decode(f.read(n)).paid;
+         }
+       }},
+      {kVendorHeadFile, PHHEAD::kLength,
+       [](const RecordFile& f, MoneyFiles& m) {
+         RecordFile history(f.path().parent_path() / kPaymentHistoryFile, VPHREC::kLength,
+                            OpenMode::ReadOnly);
+         for (long v = 1; v <= f.count(); ++v) {
+           const std::string at = "vendor " + std::to_string(v) + " history";
+           long entry = static_cast<long>(PHHEAD::decode(f.read(v)).last);
+           while (entry > 0) {
+             if (entry > history.count()) {
+               m.figures[at + " pointing past the end"] += 1;
+               break;
+             }
+             m.figures[at + " entries"] += 1;
+             const long previous = static_cast<long>(VPHREC::decode(history.read(entry)).previous);
+             if (previous >= entry) {
+               m.figures[at + " pointing to itself or later"] += 1;
+               break;
+             }
+             entry = previous;
+           }
+         }
+       }},
+  };
+}
+
+// No vendor's chain points past the history's end or round in a loop.
+void expectWholeChains(const MoneyFiles& m) {
+  for (const auto& [k, v] : m.figures) EXPECT_EQ(k.find("pointing"), std::string::npos) << k;
+}
+
+std::vector<std::string> namedNotWritten(const std::string& stoppedText) {
+  const std::string lead = journal_messages::kStoppedText;
+  const auto at = stoppedText.find(lead);
+  if (at == std::string::npos) return {};
+  std::istringstream in(stoppedText.substr(at + lead.size()));
+  std::vector<std::string> names;
+  for (std::string n; in >> n;) names.push_back(n);
+  return names;
+}
+
+std::string bytesOf(const MoneyFiles& m, const std::string& name) {
+  const auto it = m.bytes.find(name);
+  return it == m.bytes.end() ? "" : it->second;
+}
+
+// For every N the Nth call of any kind fails with each error of the table.
+// The run ends in the trap with its message (or, for a lock another
+// station seems to hold, waits and posts), never with "Transaction
+// complete." after a failure; no descriptor stays open and lock 100 is
+// free while the trap waits. The files hold whole records. A posting
+// stopped part way names exactly the files that differ from the clean
+// posting's; any other failure leaves the posting's files all as before
+// or all as the clean posting leaves them, the payment history (written
+// after the posting) aside. The same check posted again with no fault
+// adds what a clean posting adds (once the item was written paid, the
+// vendor's next check posts instead), and every vendor's chain of
+// payments stays whole.
+TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
+  const CheckData data;
+  const std::vector<MoneyFile> own = disbursementFiles();
+  MoneyFiles before, clean;
+  {
+    CheckRun run(data);
+    before = readMoneyFiles(run.dir.path(), own);
+    run.post();
+    clean = readMoneyFiles(run.dir.path(), own);
+    ASSERT_EQ(figureOf(clean, "payment history entries"), 1) << run.tp.dump();
+    ASSERT_EQ(figureOf(clean, "vendor 12 history entries"), 1);
+  }
+  const std::string complete = "SYS142:Transaction complete.";
+  const std::vector<std::string> history = {kPaymentHistoryFile, kVendorHeadFile};
+  for (const FaultRow& f : kFaultRows) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
+      const std::size_t descriptors = openDescriptors();
+      CheckRun run(data);
+      std::string message, stopped;
+      bool lockFree = false, firedInPosting = false;
+      run.keys.at(2, [&] { run.tp.sys.failAt(n, f.errnum, kEveryCall); });
+      run.keys.at(1, [&] {
+        message = run.shown(25).substr(1, 58);
+        for (int r = 22; r <= journal_screen::kStoppedRow; ++r) stopped += run.shown(r);
+        lockFree = otherStationCanLock(run.dir.path());
+        firedInPosting = run.tp.sys.fired();
+      });
+      run.post();
+      const bool fired = run.tp.sys.fired();
+      run.tp.sys.disarm();
+      EXPECT_EQ(openDescriptors(), descriptors);
+      EXPECT_TRUE(lockFree);
+      const MoneyFiles after = readMoneyFiles(run.dir.path(), own);
+      expectWholeRecords(after);
+      expectWholeChains(after);
+      const bool posted = message.starts_with(complete);
+      if (!firedInPosting) {
+        EXPECT_TRUE(posted) << message;
+        EXPECT_EQ(after.bytes, clean.bytes);
+        EXPECT_GT(n, 1);
+        if (!fired) break;
+        continue;
+      }
+      const bool trapped = showsTrapFor(f.errnum, message.substr(0, 50));
+      if (!trapped) {
+        EXPECT_EQ(f.errnum, EACCES) << message;
+        EXPECT_TRUE(posted) << message;
+        EXPECT_EQ(after.bytes, clean.bytes);
+      }
+      expectErrorLogFor(f.errnum, trapped, errorLogOf(run.dir.path()));
+      const std::vector<std::string> named = namedNotWritten(stopped);
+      auto isHistory = [&](const std::string& name) {
+        return std::find(history.begin(), history.end(), name) != history.end();
+      };
+      if (named.empty()) {
+        bool asBefore = true, asClean = true;
+        for (const auto& [name, length] : clean.lengths) {
+          if (isHistory(name)) continue;
+          asBefore = asBefore && bytesOf(after, name) == bytesOf(before, name);
+          asClean = asClean && bytesOf(after, name) == bytesOf(clean, name);
+        }
+        EXPECT_TRUE(asBefore || asClean) << stopped;
+        if (asBefore) {
+          for (const std::string& name : history) {
+            EXPECT_EQ(bytesOf(after, name), bytesOf(before, name)) << name;
+          }
+        }
+      } else {
+        for (const auto& [name, length] : clean.lengths) {
+          if (isHistory(name)) continue;
+          const bool isNamed = std::find(named.begin(), named.end(), name) != named.end();
+          EXPECT_EQ(isNamed, bytesOf(after, name) != bytesOf(clean, name))
+              << name << "|" << stopped;
+        }
+      }
+
+      // Once the first try wrote the item paid, the check cannot be made
+      // again (the stop named what is left to put right by hand): the next
+      // check, on the vendor's other item, links its payment whole.
+      if (figureOf(after, "payables item 2") == 0) {
+        CheckRun next(data, "3");
+        for (const auto& [name, bytes] : after.bytes) writeBytes(next.dir / name, bytes);
+        std::string shownNext;
+        next.keys.at(1, [&] { shownNext = next.shown(25).substr(1, 58); });
+        next.post();
+        EXPECT_TRUE(shownNext.starts_with(complete)) << next.tp.dump();
+        const MoneyFiles later = readMoneyFiles(next.dir.path(), own);
+        expectWholeRecords(later);
+        expectWholeChains(later);
+        EXPECT_EQ(figureOf(later, "payables item 3"), 0);
+        // The next payment is linked after those the chain held (an entry
+        // whose head the failed try did not write stays out of it).
+        EXPECT_EQ(figureOf(later, "vendor 12 history entries"),
+                  figureOf(after, "vendor 12 history entries") + 1);
+        EXPECT_EQ(figureOf(later, "payment history entries"),
+                  figureOf(after, "payment history entries") + 1);
+        continue;
+      }
+      CheckRun again(data);
+      for (const auto& [name, bytes] : after.bytes) writeBytes(again.dir / name, bytes);
+      std::string shownAgain;
+      again.keys.at(1, [&] { shownAgain = again.shown(25).substr(1, 58); });
+      again.post();
+      EXPECT_TRUE(shownAgain.starts_with(complete)) << again.tp.dump();
+      const MoneyFiles retried = readMoneyFiles(again.dir.path(), own);
+      expectWholeRecords(retried);
+      expectWholeChains(retried);
+      expectSameChange(after, retried, before, clean);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvu::testing
