@@ -47,10 +47,13 @@ inline std::string trapMessageFor(int errnum, std::size_t width, SysOp op = SysO
   return text;
 }
 
-// Whether `shown` is the trap's message for `errnum` failing some call.
+// Whether `shown` is the trap's message for `errnum` failing some call (a
+// file's, a lock's or a printer's).
 inline bool showsTrapFor(int errnum, const std::string& shown) {
-  return shown == trapMessageFor(errnum, shown.size()) ||
-         shown == trapMessageFor(errnum, shown.size(), SysOp::Lock);
+  for (const SysOp op : {SysOp::Write, SysOp::Lock, SysOp::Device}) {
+    if (shown == trapMessageFor(errnum, shown.size(), op)) return true;
+  }
+  return false;
 }
 
 inline std::size_t openDescriptors() {
