@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -76,13 +77,24 @@ struct CheckData {
   DataDir dir;
 };
 
+// What the check pays: one item by its control number, or every open item
+// of vendor 12.
+enum class Pay { Item2, Item3, OpenItems };
+
 struct CheckRun {
-  explicit CheckRun(const CheckData& data, const char* item = "2") {
+  explicit CheckRun(const CheckData& data, Pay pay = Pay::Item2) {
     std::filesystem::copy(data.dir.path(), dir.path(), std::filesystem::copy_options::recursive);
-    // The item's check: correct, print, eject, printed right (which posts);
-    // the Esc answers the trap or leaves the program.
-    tp.keys.type("1120").key(kTab).type(item).key(kTab);
-    tp.keys.key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y').key(kEsc);
+    // The last answer before the posting is the one before the Esc, which
+    // answers the trap or leaves the program.
+    tp.keys.type("1120").key(kTab);
+    if (pay == Pay::OpenItems) {
+      // Pay them all, no printing, correct.
+      tp.keys.key('v').type("12").key(kTab).key('Y').pause(1).key('N').key('Y').key(kEsc);
+    } else {
+      // Correct, print, eject, printed right.
+      tp.keys.type(pay == Pay::Item2 ? "2" : "3").key(kTab);
+      tp.keys.key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y').key(kEsc);
+    }
     context.netflag = 1;
     context.stattext = "READY";
   }
@@ -183,25 +195,28 @@ std::string bytesOf(const MoneyFiles& m, const std::string& name) {
 // adds what a clean posting adds (once the item was written paid, the
 // vendor's next check posts instead), and every vendor's chain of
 // payments stays whole.
-TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
+void expectEveryFailingCallEndsInTheTrap(Pay pay, std::span<const FaultRow> rows) {
   const CheckData data;
   const std::vector<MoneyFile> own = disbursementFiles();
+  const double entries = pay == Pay::OpenItems ? 2 : 1;
   MoneyFiles before, clean;
   {
-    CheckRun run(data);
+    CheckRun run(data, pay);
     before = readMoneyFiles(run.dir.path(), own);
+    // Nothing is written before the last answer.
+    run.keys.at(2, [&] { EXPECT_EQ(readMoneyFiles(run.dir.path(), own).bytes, before.bytes); });
     run.post();
     clean = readMoneyFiles(run.dir.path(), own);
-    ASSERT_EQ(figureOf(clean, "payment history entries"), 1) << run.tp.dump();
-    ASSERT_EQ(figureOf(clean, "vendor 12 history entries"), 1);
+    ASSERT_EQ(figureOf(clean, "payment history entries"), entries) << run.tp.dump();
+    ASSERT_EQ(figureOf(clean, "vendor 12 history entries"), entries);
   }
   const std::string complete = "SYS142:Transaction complete.";
   const std::vector<std::string> history = {kPaymentHistoryFile, kVendorHeadFile};
-  for (const FaultRow& f : kFaultRows) {
+  for (const FaultRow& f : rows) {
     for (long n = 1;; ++n) {
       SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
       const std::size_t descriptors = openDescriptors();
-      CheckRun run(data);
+      CheckRun run(data, pay);
       std::string message, stopped;
       bool lockFree = false, firedInPosting = false;
       run.keys.at(2, [&] { run.tp.sys.failAt(n, f.errnum, kEveryCall); });
@@ -218,6 +233,9 @@ TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
       EXPECT_TRUE(lockFree);
       const MoneyFiles after = readMoneyFiles(run.dir.path(), own);
       expectWholeRecords(after);
+      // An error never leaves part of a transaction in the journal (a hard
+      // kill can, as README says).
+      EXPECT_EQ(figureOf(after, "journal: transactions cut short"), 0);
       expectWholeChains(after);
       const bool posted = message.starts_with(complete);
       if (!firedInPosting) {
@@ -260,11 +278,15 @@ TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
         }
       }
 
-      // Once the first try wrote the item paid, the check cannot be made
+      // Once the first try wrote an item paid, the check cannot be made
       // again (the stop named what is left to put right by hand): the next
       // check, on the vendor's other item, links its payment whole.
+      if (pay == Pay::OpenItems &&
+          (figureOf(after, "payables item 2") == 0 || figureOf(after, "payables item 3") == 0)) {
+        continue;
+      }
       if (figureOf(after, "payables item 2") == 0) {
-        CheckRun next(data, "3");
+        CheckRun next(data, Pay::Item3);
         for (const auto& [name, bytes] : after.bytes) writeBytes(next.dir / name, bytes);
         std::string shownNext;
         next.keys.at(1, [&] { shownNext = next.shown(25).substr(1, 58); });
@@ -282,7 +304,7 @@ TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
                   figureOf(after, "payment history entries") + 1);
         continue;
       }
-      CheckRun again(data);
+      CheckRun again(data, pay);
       for (const auto& [name, bytes] : after.bytes) writeBytes(again.dir / name, bytes);
       std::string shownAgain;
       again.keys.at(1, [&] { shownAgain = again.shown(25).substr(1, 58); });
@@ -294,6 +316,17 @@ TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
       expectSameChange(after, retried, before, clean);
     }
   }
+}
+
+TEST(CheckFaults, EveryFailingCallEndsInTheTrapAndTheCheckAgainPostsWhole) {
+  expectEveryFailingCallEndsInTheTrap(Pay::Item2, kFaultRows);
+}
+
+// Paying every open item of a payee writes the register first; each call
+// is failed once, with an I/O error.
+TEST(CheckFaults, EveryFailingCallOfAnOpenItemsCheckEndsInTheTrap) {
+  const FaultRow io[] = {{"I/O error", EIO}};
+  expectEveryFailingCallEndsInTheTrap(Pay::OpenItems, io);
 }
 
 }  // namespace

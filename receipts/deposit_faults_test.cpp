@@ -124,6 +124,9 @@ TEST(DepositFaults, EveryFailingCallEndsInTheTrapAndThePostingAgainLandsWhole) {
       EXPECT_TRUE(lockFree);
       const MoneyFiles after = readMoneyFiles(run.dir.path());
       expectWholeRecords(after);
+      // An error never leaves part of a transaction in the journal (a hard
+      // kill can, as README says).
+      EXPECT_EQ(figureOf(after, "journal: transactions cut short"), 0);
       const bool posted = message.starts_with(complete);
       if (!firedInPosting) {
         // Past the posting's calls (leaving the program): it landed.
