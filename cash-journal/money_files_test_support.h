@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cash-journal/journal_messages.h"
 #include "frame/frame_test_support.h"
 #include "platform/basic_numbers.h"
 #include "platform/record_file.h"
@@ -122,6 +124,24 @@ inline MoneyFiles readMoneyFiles(const std::filesystem::path& dir,
 inline double figureOf(const MoneyFiles& m, const std::string& key) {
   const auto it = m.figures.find(key);
   return it == m.figures.end() ? 0.0 : it->second;
+}
+
+// The bytes of file `name` as read (empty when it was never written).
+inline std::string bytesOf(const MoneyFiles& m, const std::string& name) {
+  const auto it = m.bytes.find(name);
+  return it == m.bytes.end() ? "" : it->second;
+}
+
+// The files a stopped posting names after its text, from the screen's
+// rows read one after the other.
+inline std::vector<std::string> namedNotWritten(const std::string& rows) {
+  const std::string lead = journal_messages::kStoppedText;
+  const auto at = rows.find(lead);
+  if (at == std::string::npos) return {};
+  std::istringstream in(rows.substr(at + lead.size()));
+  std::vector<std::string> names;
+  for (std::string n; in >> n;) names.push_back(n);
+  return names;
 }
 
 // Every money file holds whole records.

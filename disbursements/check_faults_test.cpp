@@ -4,24 +4,18 @@
 
 #include <algorithm>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cash-journal/journal_messages.h"
-#include "cash-journal/journal_screen.h"
-#include "cash-journal/money_files_test_support.h"
+#include "cash-journal/journal_fault_test_support.h"
 #include "disbursements/cash_disbursements.h"
+#include "disbursements/checks_test_support.h"
 #include "disbursements/payment_history.h"
-#include "frame/fault_run_test_support.h"
-#include "frame/frame_test_support.h"
-#include "frame/program.h"
 #include "platform/keys.h"
 #include "records/chart.h"
 #include "records/payables.h"
 #include "records/supplier.h"
 #include "testing/data_dir.h"
-#include "testing/keys_with_actions.h"
 
 namespace korvu::testing {
 namespace {
@@ -47,16 +41,7 @@ struct CheckData {
     head.total = "110";
     head.count = "2";
     payables.write(1, head.encode());
-    APFREC item;
-    item.amountDue = "80";
-    item.invoiceDate = "06-01-2026";
-    item.invoiceNumber = "A-77";
-    item.payee = "V0012";
-    item.ledgerAccount = " 2100";
-    item.dueDate = "07-01-2026";
-    item.discountDate = "06-20-2026";
-    item.discountAccount = "8000";
-    item.discountAmount = "78.4";
+    APFREC item = vendorItem();
     payables.write(2, item.encode());
     item.amountDue = "30";
     item.invoiceNumber = "A-78";
@@ -81,11 +66,11 @@ struct CheckData {
 // of vendor 12.
 enum class Pay { Item2, Item3, OpenItems };
 
-struct CheckRun {
-  explicit CheckRun(const CheckData& data, Pay pay = Pay::Item2) {
-    std::filesystem::copy(data.dir.path(), dir.path(), std::filesystem::copy_options::recursive);
-    // The last answer before the posting is the one before the Esc, which
-    // answers the trap or leaves the program.
+struct CheckRun : JournalCopyRun {
+  explicit CheckRun(const CheckData& data, Pay pay = Pay::Item2)
+      : JournalCopyRun(data.dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}, runCashDisbursements,
+                       58) {
+    // The last answer before the posting comes before the Esc.
     tp.keys.type("1120").key(kTab);
     if (pay == Pay::OpenItems) {
       // Pay them all, no printing, correct.
@@ -95,17 +80,7 @@ struct CheckRun {
       tp.keys.type(pay == Pay::Item2 ? "2" : "3").key(kTab);
       tp.keys.key(kEnter).key('Y').key('Y').pause(1).key('Y').key('Y').key(kEsc);
     }
-    context.netflag = 1;
-    context.stattext = "READY";
   }
-  TempDir dir;
-  TestPlatform tp{dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}};
-  KeysWithActions keys{tp.keys};
-  Platform platform{keys,       tp.clock, tp.sound, tp.display, tp.chainer, tp.platform.devices,
-                    dir.path(), tp.sys};
-  Context context = contextFrom(1);
-  RunOutcome post() { return runInProcess(platform, context, runCashDisbursements); }
-  std::string shown(int r) const { return screenRow(platform.screen, r); }
 };
 
 // The payables items and header, the vendors, and the payment history
@@ -168,33 +143,15 @@ void expectWholeChains(const MoneyFiles& m) {
   for (const auto& [k, v] : m.figures) EXPECT_EQ(k.find("pointing"), std::string::npos) << k;
 }
 
-std::vector<std::string> namedNotWritten(const std::string& stoppedText) {
-  const std::string lead = journal_messages::kStoppedText;
-  const auto at = stoppedText.find(lead);
-  if (at == std::string::npos) return {};
-  std::istringstream in(stoppedText.substr(at + lead.size()));
-  std::vector<std::string> names;
-  for (std::string n; in >> n;) names.push_back(n);
-  return names;
-}
-
-std::string bytesOf(const MoneyFiles& m, const std::string& name) {
-  const auto it = m.bytes.find(name);
-  return it == m.bytes.end() ? "" : it->second;
-}
-
-// For every N the Nth call of any kind fails with each error of the table.
-// The run ends in the trap with its message (or, for a lock another
-// station seems to hold, waits and posts), never with "Transaction
-// complete." after a failure; no descriptor stays open and lock 100 is
-// free while the trap waits. The files hold whole records. A posting
-// stopped part way names exactly the files that differ from the clean
-// posting's; any other failure leaves the posting's files all as before
-// or all as the clean posting leaves them, the payment history (written
-// after the posting) aside. The same check posted again with no fault
-// adds what a clean posting adds (once the item was written paid, the
-// vendor's next check posts instead), and every vendor's chain of
-// payments stays whole.
+// For every N the Nth call of any kind fails with each error of the rows,
+// with what every journal's fault run must show (postWithFault). A
+// posting stopped part way names exactly the files that differ from the
+// clean posting's; any other failure leaves the posting's files all as
+// before or all as the clean posting leaves them, the payment history
+// (written after the posting) aside. The same check posted again with no
+// fault adds what a clean posting adds (once an item was written paid it
+// cannot be: the vendor's next check posts instead), and every vendor's
+// chain of payments stays whole.
 void expectEveryFailingCallEndsInTheTrap(Pay pay, std::span<const FaultRow> rows) {
   const CheckData data;
   const std::vector<MoneyFile> own = disbursementFiles();
@@ -210,48 +167,20 @@ void expectEveryFailingCallEndsInTheTrap(Pay pay, std::span<const FaultRow> rows
     ASSERT_EQ(figureOf(clean, "payment history entries"), entries) << run.tp.dump();
     ASSERT_EQ(figureOf(clean, "vendor 12 history entries"), entries);
   }
-  const std::string complete = "SYS142:Transaction complete.";
   const std::vector<std::string> history = {kPaymentHistoryFile, kVendorHeadFile};
   for (const FaultRow& f : rows) {
     for (long n = 1;; ++n) {
       SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
-      const std::size_t descriptors = openDescriptors();
       CheckRun run(data, pay);
-      std::string message, stopped;
-      bool lockFree = false, firedInPosting = false;
-      run.keys.at(2, [&] { run.tp.sys.failAt(n, f.errnum, kEveryCall); });
-      run.keys.at(1, [&] {
-        message = run.shown(25).substr(1, 58);
-        for (int r = 22; r <= journal_screen::kStoppedRow; ++r) stopped += run.shown(r);
-        lockFree = otherStationCanLock(run.dir.path());
-        firedInPosting = run.tp.sys.fired();
-      });
-      run.post();
-      const bool fired = run.tp.sys.fired();
-      run.tp.sys.disarm();
-      EXPECT_EQ(openDescriptors(), descriptors);
-      EXPECT_TRUE(lockFree);
-      const MoneyFiles after = readMoneyFiles(run.dir.path(), own);
-      expectWholeRecords(after);
-      // An error never leaves part of a transaction in the journal (a hard
-      // kill can, as README says).
-      EXPECT_EQ(figureOf(after, "journal: transactions cut short"), 0);
+      const FaultedPosting r = postWithFault(run, f, n, clean, own);
+      const MoneyFiles& after = r.after;
+      const std::string& stopped = r.stopped;
       expectWholeChains(after);
-      const bool posted = message.starts_with(complete);
-      if (!firedInPosting) {
-        EXPECT_TRUE(posted) << message;
-        EXPECT_EQ(after.bytes, clean.bytes);
+      if (!r.firedInPosting) {
         EXPECT_GT(n, 1);
-        if (!fired) break;
+        if (!r.fired) break;
         continue;
       }
-      const bool trapped = showsTrapFor(f.errnum, message.substr(0, 50));
-      if (!trapped) {
-        EXPECT_EQ(f.errnum, EACCES) << message;
-        EXPECT_TRUE(posted) << message;
-        EXPECT_EQ(after.bytes, clean.bytes);
-      }
-      expectErrorLogFor(f.errnum, trapped, errorLogOf(run.dir.path()));
       const std::vector<std::string> named = namedNotWritten(stopped);
       auto isHistory = [&](const std::string& name) {
         return std::find(history.begin(), history.end(), name) != history.end();
@@ -287,11 +216,7 @@ void expectEveryFailingCallEndsInTheTrap(Pay pay, std::span<const FaultRow> rows
       }
       if (figureOf(after, "payables item 2") == 0) {
         CheckRun next(data, Pay::Item3);
-        for (const auto& [name, bytes] : after.bytes) writeBytes(next.dir / name, bytes);
-        std::string shownNext;
-        next.keys.at(1, [&] { shownNext = next.shown(25).substr(1, 58); });
-        next.post();
-        EXPECT_TRUE(shownNext.starts_with(complete)) << next.tp.dump();
+        EXPECT_TRUE(next.postOn(after).starts_with(kTransactionComplete)) << next.tp.dump();
         const MoneyFiles later = readMoneyFiles(next.dir.path(), own);
         expectWholeRecords(later);
         expectWholeChains(later);
@@ -305,11 +230,7 @@ void expectEveryFailingCallEndsInTheTrap(Pay pay, std::span<const FaultRow> rows
         continue;
       }
       CheckRun again(data, pay);
-      for (const auto& [name, bytes] : after.bytes) writeBytes(again.dir / name, bytes);
-      std::string shownAgain;
-      again.keys.at(1, [&] { shownAgain = again.shown(25).substr(1, 58); });
-      again.post();
-      EXPECT_TRUE(shownAgain.starts_with(complete)) << again.tp.dump();
+      EXPECT_TRUE(again.postOn(after).starts_with(kTransactionComplete)) << again.tp.dump();
       const MoneyFiles retried = readMoneyFiles(again.dir.path(), own);
       expectWholeRecords(retried);
       expectWholeChains(retried);
