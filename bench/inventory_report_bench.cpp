@@ -77,6 +77,8 @@ void BM_DetailReport(benchmark::State& state) {
     c.outdev = "LPT1:";
     runInProcess(tp.platform, c, runInventoryReports);
   }
+  state.counters["pages_MB"] =
+      static_cast<double>(std::filesystem::file_size(store.path() / "LPT1.PRN")) / 1e6;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DetailReport)->Arg(10'000)->Arg(50'000)->Arg(99'998)->Unit(benchmark::kMillisecond);
