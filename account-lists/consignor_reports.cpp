@@ -15,7 +15,7 @@
 #include "account-lists/supplier_reports_menu.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "labels/account_range.h"
 #include "labels/supplier_labels.h"
 #include "platform/record_file.h"
@@ -221,10 +221,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
 }  // namespace
 
 void runConsignorReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    ConsignorReportsProgram program(frame);
-    program.run();
-  });
+  runShell<ConsignorReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

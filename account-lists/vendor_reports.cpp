@@ -10,7 +10,7 @@
 #include "account-lists/vendor_lists.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/security.h"
 #include "labels/account_range.h"
 #include "labels/supplier_labels.h"
@@ -125,10 +125,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
 }  // namespace
 
 void runVendorReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    VendorReportsProgram program(frame);
-    program.run();
-  });
+  runShell<VendorReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu
