@@ -116,19 +116,11 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     finish(report);
   }
 
+  // No page heading of the program's own: the list's column headings
+  // head it.
   void listAlphabetically() {
-    const std::optional<SortBy> by = sortChoice(kSortRow);
-    if (!by) return;
-    const std::vector<long> order = sortedAccounts(*by);
     SupplierReport report = newReport();
-    if (!report.open()) return;
-    printList(report, order, *by, ConsignorListLayout(true));
-    // The prompt's row on the menu screen; on the screen the list itself
-    // stands there.
-    if (!report.onScreen()) {
-      clearSortChoice();
-    }
-    finish(report);
+    if (printAlphabetically(report, kSortRow, ConsignorListLayout(true), {})) finish(report);
   }
 
   void consignedGoods() {

@@ -92,16 +92,8 @@ class VendorReportsProgram : public SupplierReportsMenu {
   }
 
   void listAlphabetically() {
-    const std::optional<SortBy> by = sortChoice(kSortRow);
-    if (!by) return;
-    const std::vector<long> order = sortedAccounts(*by);
     SupplierReport report = newReport();
-    if (!report.open()) return;
-    report.heading(kVendorListTitle);
-    printList(report, order, *by, VendorListLayout(true));
-    if (!report.onScreen()) {
-      clearSortChoice();
-    }
+    if (!printAlphabetically(report, kSortRow, VendorListLayout(true), kVendorListTitle)) return;
     report.end();
     startUp();
   }
