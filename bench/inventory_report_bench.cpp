@@ -1,6 +1,8 @@
 // The Inventory (Detail) report over an item file of n items, every one
 // in use and matching, printed to the printer file, against `cat` of the
-// same item file in one run. The report reads each item once for the
+// same item file in one run: once to /dev/null (the read alone) and once
+// into a file of the data directory (the read and a write of about the
+// size of the report's pages). The report reads each item once for the
 // selection and once for its printing; the goal is a small factor of the
 // cat, and time linear in n.
 //
@@ -75,6 +77,8 @@ void BM_DetailReport(benchmark::State& state) {
     c.outdev = "LPT1:";
     runInProcess(tp.platform, c, runInventoryReports);
   }
+  state.counters["pages_MB"] =
+      static_cast<double>(std::filesystem::file_size(store.path() / "LPT1.PRN")) / 1e6;
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_DetailReport)->Arg(10'000)->Arg(50'000)->Arg(99'998)->Unit(benchmark::kMillisecond);
@@ -88,6 +92,21 @@ void BM_CatItemFile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CatItemFile)->Arg(99'998)->Unit(benchmark::kMillisecond);
+
+// The copy replaces the one before, as the report's printer file does.
+void BM_CatItemFileToFile(benchmark::State& state) {
+  const Store& store = Store::get(state.range(0));
+  const std::filesystem::path copy = store.path() / "CAT.PRN";
+  const std::string cmd =
+      "cat '" + (store.path() / kInventoryFile).string() + "' > '" + copy.string() + "'";
+  for (auto _ : state) {
+    std::filesystem::remove(copy);
+    if (std::system(cmd.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  std::filesystem::remove(copy);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CatItemFileToFile)->Arg(99'998)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
