@@ -15,7 +15,7 @@
 #include "account-lists/supplier_reports_menu.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "labels/account_range.h"
 #include "labels/supplier_labels.h"
 #include "platform/record_file.h"
@@ -116,19 +116,11 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     finish(report);
   }
 
+  // No page heading of the program's own: the list's column headings
+  // head it.
   void listAlphabetically() {
-    const std::optional<SortBy> by = sortChoice(kSortRow);
-    if (!by) return;
-    const std::vector<long> order = sortedAccounts(*by);
     SupplierReport report = newReport();
-    if (!report.open()) return;
-    printList(report, order, *by, ConsignorListLayout(true));
-    // The prompt's row on the menu screen; on the screen the list itself
-    // stands there.
-    if (!report.onScreen()) {
-      clearSortChoice();
-    }
-    finish(report);
+    if (printAlphabetically(report, kSortRow, ConsignorListLayout(true), {})) finish(report);
   }
 
   void consignedGoods() {
@@ -221,10 +213,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
 }  // namespace
 
 void runConsignorReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    ConsignorReportsProgram program(frame);
-    program.run();
-  });
+  runShell<ConsignorReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

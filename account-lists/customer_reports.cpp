@@ -13,7 +13,7 @@
 #include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_output.h"
 #include "frame/station_slot.h"
 #include "labels/label_format.h"
@@ -202,10 +202,7 @@ class CustomerReportsProgram {
 }  // namespace
 
 void runCustomerReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    CustomerReportsProgram program(frame);
-    program.run();
-  });
+  runShell<CustomerReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -75,6 +75,19 @@ void SupplierReportsMenu::printList(SupplierReport& report, const std::vector<lo
   printSupplierList(report, *accounts_, order, names, layout);
 }
 
+bool SupplierReportsMenu::printAlphabetically(SupplierReport& report, int sortRow,
+                                              const SupplierListLayout& layout,
+                                              std::string_view title) {
+  const std::optional<SortBy> by = sortChoice(sortRow);
+  if (!by) return false;
+  const std::vector<long> order = sortedAccounts(*by);
+  if (!report.open()) return false;
+  if (!title.empty()) report.heading(title);
+  printList(report, order, *by, layout);
+  if (!report.onScreen()) clearSortChoice();
+  return true;
+}
+
 int SupplierReportsMenu::promptKey() {
   return p_.keyboard.wait([this] {
     if (frame_.idle) frame_.idle();

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "account-lists/number_prompt.h"
@@ -58,6 +59,12 @@ class SupplierReportsMenu : public ReportMenuProgram {
   void clearSortChoice();
   // The alphabetical order of the accounts, the count under lock 100.
   std::vector<long> sortedAccounts(SortBy by);
+  // The sort choice at `sortRow`, then the accounts in that order into
+  // `report`, opened for them, under the page heading `title` (none when
+  // empty). False on Esc or when the output was refused. After paper the
+  // prompt's row is put back; on the screen the list itself stands there.
+  bool printAlphabetically(SupplierReport& report, int sortRow, const SupplierListLayout& layout,
+                           std::string_view title);
   // A key at a prompt: the clock and the key state run meanwhile.
   int promptKey();
   // The label layout from the designer (Esc: back to the menu), then the

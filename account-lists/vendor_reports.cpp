@@ -10,7 +10,7 @@
 #include "account-lists/vendor_lists.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/security.h"
 #include "labels/account_range.h"
 #include "labels/supplier_labels.h"
@@ -92,16 +92,8 @@ class VendorReportsProgram : public SupplierReportsMenu {
   }
 
   void listAlphabetically() {
-    const std::optional<SortBy> by = sortChoice(kSortRow);
-    if (!by) return;
-    const std::vector<long> order = sortedAccounts(*by);
     SupplierReport report = newReport();
-    if (!report.open()) return;
-    report.heading(kVendorListTitle);
-    printList(report, order, *by, VendorListLayout(true));
-    if (!report.onScreen()) {
-      clearSortChoice();
-    }
+    if (!printAlphabetically(report, kSortRow, VendorListLayout(true), kVendorListTitle)) return;
     report.end();
     startUp();
   }
@@ -125,10 +117,7 @@ class VendorReportsProgram : public SupplierReportsMenu {
 }  // namespace
 
 void runVendorReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    VendorReportsProgram program(frame);
-    program.run();
-  });
+  runShell<VendorReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -18,7 +18,7 @@
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -151,10 +151,7 @@ class AccountingReportsProgram : public ReportMenuProgram {
 }  // namespace
 
 void runAccountingReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    AccountingReportsProgram program(frame);
-    program.run();
-  });
+  runShell<AccountingReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

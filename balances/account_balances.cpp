@@ -4,13 +4,11 @@
 #include <string>
 
 #include "frame/box_drawing.h"
-#include "frame/clock12.h"
-#include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
@@ -34,13 +32,9 @@ constexpr int kMsgInvalidKey = 3;
 constexpr std::size_t kConfigLength = 228;
 constexpr std::size_t kGlaLength = 29;
 
-class BalancesProgram {
+class BalancesProgram : public ProgramShell {
  public:
-  explicit BalancesProgram(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
-  ~BalancesProgram() { frame_.idle = {}; }
-  BalancesProgram(const BalancesProgram&) = delete;
-  BalancesProgram& operator=(const BalancesProgram&) = delete;
+  explicit BalancesProgram(Frame& frame) : ProgramShell(frame) {}
 
   void run() {
     const std::string today = p_.clock.dateText();
@@ -52,16 +46,13 @@ class BalancesProgram {
       gla_.emplace(p_.data("KORVUGLA.DTA"), kGlaLength);
       totals_.emplace(p_.data(monthTotalsFile(year)), PLREC::kLength);
     });
-    installHeaderClock(frame_, watch_);
     paint();
     p_.sound.tone(kTone, 1);
     for (;;) {
-      const int k = p_.keyboard.wait([&] {
-        if (frame_.idle) frame_.idle();
-        KEYSTAT(frame_);
-        if (watch_.takeNewDay()) {
-          showNewDayDate(s_, frame_.context, headerDate(p_.clock.dateText()));
-        }
+      // The new date is shown from the wait itself, as on the report menus.
+      const int k = p_.keyboard.wait([this] {
+        idle();
+        if (watch_.takeNewDay()) newDay();
       });
       s_.color(7, 0);
       s_.printAt(24, 2, std::string(57, ' '));
@@ -74,10 +65,10 @@ class BalancesProgram {
 
   void paint() {
     const Context& c = frame_.context;
-    paintHidden(s_, c, [&] {
+    paintScreen([&] {
       s_.color(7, 0);
       s_.cls();
-      paintHeader(s_, c, headerDate(p_.clock.dateText()), "Module 32");
+      paintHeader(s_, c, date_, "Module 32");
       s_.color(0, 7);
       s_.printAt(header::kRow, header::kTitleCol, " G/L Account Balances ");
       s_.color(7, 0);
@@ -158,10 +149,6 @@ class BalancesProgram {
     }
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
   std::optional<RecordFile> chart_, gla_, totals_;
   int range_ = 0;
   long first_ = 1;
@@ -184,10 +171,7 @@ std::string accountLine(long record, const std::string& name, double balance) {
 }
 
 void runAccountBalances(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    BalancesProgram program(frame);
-    program.run();
-  });
+  runShell<BalancesProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

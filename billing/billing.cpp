@@ -10,13 +10,11 @@
 #include "billing/settings_editor.h"
 #include "billing/statement_page.h"
 #include "billing/statement_runs.h"
-#include "frame/clock12.h"
-#include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/security.h"
 #include "frame/text_functions.h"
@@ -49,18 +47,9 @@ std::int64_t fileSize(const std::filesystem::path& p) {
   return ec ? 0 : static_cast<std::int64_t>(n);
 }
 
-class BillingProgram {
+class BillingProgram : public ProgramShell {
  public:
-  explicit BillingProgram(Frame& frame)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        watch_(p_.clock.now()),
-        idleExit_(frame),
-        lock_(frame) {}
-  ~BillingProgram() { frame_.idle = {}; }
-  BillingProgram(const BillingProgram&) = delete;
-  BillingProgram& operator=(const BillingProgram&) = delete;
+  explicit BillingProgram(Frame& frame) : ProgramShell(frame), idleExit_(frame), lock_(frame) {}
 
   void run() {
     setup_.today = p_.clock.dateText();
@@ -68,9 +57,10 @@ class BillingProgram {
     readDepartments();
     readFlags();
     frame_.guard([&] {
-      files_.emplace(BillingFiles{RecordFile(p_.data(kBillingCycleFile), ABCREC::kLength),
-                                  RecordFile(p_.data(kCustomerFile), CUSREC::kLength),
-                                  RecordFile(p_.data(kReceiptFile), RCPTREC::kLength), ABCREC{}});
+      files_.emplace(BillingFiles{
+          RecordFile(p_.data(kBillingCycleFile), ABCREC::kLength, OpenMode::Random, p_.sys),
+          RecordFile(p_.data(kCustomerFile), CUSREC::kLength, OpenMode::Random, p_.sys),
+          RecordFile(p_.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random, p_.sys), ABCREC{}});
     });
     lock_.take(false);
     frame_.guard([&] {
@@ -82,10 +72,9 @@ class BillingProgram {
     });
     frame_.guard([&] { files_->cycle = ABCREC::decode(files_->settings.read(1)); });
     frame_.guard([&] {
-      RecordFile arf(p_.data(kReceivablesFile), ARFHEAD::kLength);
+      RecordFile arf(p_.data(kReceivablesFile), ARFHEAD::kLength, OpenMode::Random, p_.sys);
       receivables_ = basic::val(ARFHEAD::decode(arf.read(1)).total);
     });
-    installHeaderClock(frame_, watch_);
     paint();
     menuLoop();
   }
@@ -93,7 +82,7 @@ class BillingProgram {
  private:
   void readDepartments() {
     frame_.guard([&] {
-      RecordFile chart(p_.data(kChartFile), COAREC::kLength);
+      RecordFile chart(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys);
       for (int d = 0; d < kDepartments; ++d) {
         setup_.departments[static_cast<std::size_t>(d)] =
             COAREC::decode(chart.read(kDepartmentBase + d)).name;
@@ -114,11 +103,8 @@ class BillingProgram {
   }
 
   void paint() {
-    date_ = headerDate(p_.clock.dateText());
-    paintHidden(s_, frame_.context,
-                [&] { bm::paint(s_, frame_.context, date_, files_->cycle, row_); });
+    paintScreen([&] { bm::paint(s_, frame_.context, date_, files_->cycle, row_); });
     p_.sound.tone(kTone, 1);
-    if (frame_.idle) frame_.idle();
   }
 
   void clearStatus() {
@@ -129,10 +115,7 @@ class BillingProgram {
   void menuLoop() {
     for (;;) {
       lock_.release();
-      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] {
-        date_ = headerDate(p_.clock.dateText());
-        showNewDayDate(s_, frame_.context, date_);
-      });
+      const int k = reportMenuWait(frame_, idleExit_, watch_, [this] { newDay(); });
       clearStatus();
       onKey(k);
     }
@@ -398,14 +381,9 @@ class BillingProgram {
     p_.sound.tone(kTone, 1);
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
   IdleExit idleExit_;
   RunLock lock_;
   ScreenSave save_;
-  HeaderDate date_;
   BillingSetup setup_;
   std::optional<BillingFiles> files_;
   ReportChannel channel5_;
@@ -417,10 +395,7 @@ class BillingProgram {
 }  // namespace
 
 void runBilling(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    BillingProgram program(frame);
-    program.run();
-  });
+  runShell<BillingProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -18,7 +18,7 @@
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -123,10 +123,7 @@ class CommissionReportsProgram : public ReportMenuProgram {
 }  // namespace
 
 void runCommissionReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    CommissionReportsProgram program(frame);
-    program.run();
-  });
+  runShell<CommissionReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -6,12 +6,10 @@
 #include "customers/customer_form_layout.h"
 #include "customers/discount_box.h"
 #include "customers/query_titles.h"
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/help_notes.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
 #include "frame/station_slot.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
@@ -48,24 +46,15 @@ int fieldEnd(int row) {
 }  // namespace
 
 CustomerEditor::CustomerEditor(Frame& frame)
-    : frame_(frame),
-      p_(frame.platform),
-      s_(frame.platform.screen),
-      watch_(frame.platform.clock.now()),
+    : ProgramShell(frame),
       desk_(frame, watch_, deskPlacesOf(kProgramNumber)),
       vdf_(noVolumeDiscount()) {}
-
-CustomerEditor::~CustomerEditor() {
-  frame_.idle = {};
-}
 
 void CustomerEditor::run() {
   const int depth = frame_.context.depth();
   setUp_ = depth >= 1 && frame_.context.prgstack[static_cast<std::size_t>(depth - 1)] == kSetUpMenu;
   defaultFinance_ = financeDefaultFlag(frame_);
   openFiles();
-  installHeaderClock(frame_, watch_);
-  date_ = headerDate(p_.clock.dateText());
   paint();
   mark();
   p_.sound.tone(2000, 1);
@@ -89,7 +78,7 @@ void CustomerEditor::openFiles() {
 }
 
 void CustomerEditor::paint() {
-  paintHidden(s_, frame_.context, [&] {
+  paintScreen([&] {
     s_.color(7, 0);
     s_.cls();
     paintHeader(s_, frame_.context, date_, "Module 43");
@@ -98,33 +87,15 @@ void CustomerEditor::paint() {
     paintCustomerLabels(s_, frame_.context);
     showQueryTitles(frame_);
   });
-  if (frame_.idle) frame_.idle();
   KEYSTAT(frame_);
-}
-
-void CustomerEditor::newDay() {
-  date_ = headerDate(p_.clock.dateText());
-  showNewDayDate(s_, frame_.context, date_);
-}
-
-void CustomerEditor::idle() {
-  if (frame_.idle) frame_.idle();
-  KEYSTAT(frame_);
-}
-
-int CustomerEditor::waitKey() {
-  return p_.keyboard.wait([this] { idle(); });
 }
 
 void CustomerEditor::keyLoop() {
   for (;;) {
     s_.locate(row_, col_);
     s_.setCursorVisible(true);
-    const auto k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
-    if (!k) {
-      newDay();
-      continue;
-    }
+    const auto k = nextKey();
+    if (!k) continue;
     s_.color(7, 0);
     s_.printAt(25, 1, std::string(59, ' '));
     unmark();
@@ -499,10 +470,7 @@ void CustomerEditor::up() {
 // --- The program -----------------------------------------------------------
 
 void runCustomerEditor(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [](Frame& frame) {
-    CustomerEditor editor(frame);
-    editor.run();
-  });
+  runShell<CustomerEditor>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

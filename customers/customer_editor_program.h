@@ -9,8 +9,7 @@
 
 #include "customers/finance_charge.h"
 #include "desk/desk_accessories.h"
-#include "frame/day_watch.h"
-#include "frame/header.h"
+#include "frame/program_shell.h"
 #include "platform/record_file.h"
 #include "records/config.h"
 #include "records/customer.h"
@@ -18,16 +17,9 @@
 
 namespace korvu {
 
-class Frame;
-class Screen;
-class Platform;
-
-class CustomerEditor {
+class CustomerEditor : public ProgramShell {
  public:
   explicit CustomerEditor(Frame& frame);
-  ~CustomerEditor();
-  CustomerEditor(const CustomerEditor&) = delete;
-  CustomerEditor& operator=(const CustomerEditor&) = delete;
 
   void run();
 
@@ -35,9 +27,6 @@ class CustomerEditor {
   // --- Start-up and screen (customer_editor.cpp) ---
   void openFiles();
   void paint();
-  void newDay();
-  void idle();
-  int waitKey();
   void keyLoop();
   void onKey(int k);
 
@@ -87,12 +76,7 @@ class CustomerEditor {
   void writeAccount(long& account, const CUSREC& form, char financeFlag);
   void showSaved(long account, bool last);
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
   DeskAccessories desk_;  // F6, F7, F8
-  HeaderDate date_;
   CNFREC config_;
   std::optional<RecordFile> customers_;  // channel 3
   std::optional<RecordFile> discounts_;  // channel 30

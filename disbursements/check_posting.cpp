@@ -1,6 +1,5 @@
 #include "disbursements/check_posting.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -74,30 +73,13 @@ class Steps {
     });
   }
 
-  void run() {
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-      try {
-        steps_[i].write();
-      } catch (const RunError& e) {
-        std::vector<std::string> left;
-        for (std::size_t k = i; k < steps_.size(); ++k) {
-          if (std::find(left.begin(), left.end(), steps_[k].file) == left.end()) {
-            left.push_back(steps_[k].file);
-          }
-        }
-        throw PostingStopped(e, std::move(left));
-      }
-    }
-  }
+  // The writes, then the release of the posting's lock.
+  void run(RecordLock& lock) { runPostingSteps(steps_, lock); }
 
  private:
-  struct Step {
-    std::string file;
-    std::function<void()> write;
-  };
   DisbursementFiles& f_;
   std::map<std::string, RecordFile> open_;
-  std::vector<Step> steps_;
+  std::vector<PostingStep> steps_;
 };
 
 // The register record the next line goes to (record 1 is the opening one).
@@ -258,7 +240,7 @@ long postCheck(DisbursementFiles& f, const Check& check, std::string_view today)
       payeeFile(f, letter).write(payeeNumber, p.encode());
     });
   }
-  steps.run();
+  steps.run(lock);
   return tracer;
 }
 
@@ -325,7 +307,7 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
   steps.add(payeeName, [&f, &check, payee] {
     payeeFile(f, check.payeeLetter).write(check.payeeNumber, payee.encode());
   });
-  steps.run();
+  steps.run(lock);
   return tracer;
 }
 

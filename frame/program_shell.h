@@ -47,12 +47,12 @@ class ProgramShell {
   HeaderDate date_;
 };
 
-// Runs `Program` (built on the frame, with a run()) as program number
-// `programNumber`.
-template <class Program>
-void runShell(Platform& platform, Context& context, int programNumber) {
-  runProgram(platform, context, programTraits(programNumber), [](Frame& frame) {
-    Program program(frame);
+// Runs `Program` (built on the frame and `args`, with a run()) as program
+// number `programNumber`.
+template <class Program, class... Args>
+void runShell(Platform& platform, Context& context, int programNumber, const Args&... args) {
+  runProgram(platform, context, programTraits(programNumber), [&](Frame& frame) {
+    Program program(frame, args...);
     program.run();
   });
 }

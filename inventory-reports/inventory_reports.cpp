@@ -11,7 +11,7 @@
 #include "frame/message_file.h"
 #include "frame/message_line.h"
 #include "frame/printer_panel.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -244,10 +244,7 @@ class InventoryReportsProgram : public ReportMenuProgram {
 }  // namespace
 
 void runInventoryReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    InventoryReportsProgram program(frame);
-    program.run();
-  });
+  runShell<InventoryReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -152,10 +152,8 @@ void ItemForm::run() {
       throw;
     }
     if (!k) {
-      // Midnight: the new date in the header.
       hideCursor();
-      startOfDay();
-      item_form::showFormDate(screen(), frame_.context, headerDate(state_.today));
+      newDay();
       continue;
     }
     handleKey(*k);
@@ -182,9 +180,14 @@ int ItemForm::waitKey() {
   for (;;) {
     KEYSTAT(frame_);
     if (auto k = waitKeyOrNewDay(platform(), watch_, [this] { idle(); })) return *k;
-    startOfDay();
-    item_form::showFormDate(screen(), frame_.context, headerDate(state_.today));
+    newDay();
   }
+}
+
+// Midnight: the new date in the form's header.
+void ItemForm::newDay() {
+  startOfDay();
+  item_form::showFormDate(screen(), frame_.context, headerDate(state_.today));
 }
 
 void ItemForm::idle() {

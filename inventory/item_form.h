@@ -180,6 +180,7 @@ class ItemForm {
 
   void openFiles();
   void startOfDay();
+  void newDay();
   void paint();
   void idle();
   void drawClock();

@@ -8,7 +8,7 @@
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -129,10 +129,7 @@ class InvoiceReportsProgram : public ReportMenuProgram {
 }  // namespace
 
 void runInvoiceReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    InvoiceReportsProgram program(frame);
-    program.run();
-  });
+  runShell<InvoiceReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

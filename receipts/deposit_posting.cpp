@@ -1,6 +1,5 @@
 #include "receipts/deposit_posting.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -56,16 +55,11 @@ class Posting {
 
     RecordLock lock(f_.messages, mesrec::kUpdateLock, f_.network);
     prepare();
-    run();
+    run(lock);
     return tracer_;
   }
 
  private:
-  struct Step {
-    std::string file;
-    std::function<void()> write;
-  };
-
   RecordFile& file(const std::string& name, std::size_t length) {
     auto it = open_.find(name);
     if (it == open_.end()) it = open_.emplace(name, f_.open(name, length)).first;
@@ -168,28 +162,16 @@ class Posting {
     journal_ = std::move(journal);
   }
 
-  void run() {
-    steps_.insert(steps_.begin(),
-                  Step{kJournalFile, [this] {
-                         const long t =
-                             appendTransaction(f_.journal, f_.messages, f_.network, journal_);
-                         if (t != tracer_) {
-                           throw RunError(63, "journal header at " + std::to_string(t));
-                         }
-                       }});
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-      try {
-        steps_[i].write();
-      } catch (const RunError& e) {
-        std::vector<std::string> left;
-        for (std::size_t k = i; k < steps_.size(); ++k) {
-          if (std::find(left.begin(), left.end(), steps_[k].file) == left.end()) {
-            left.push_back(steps_[k].file);
-          }
-        }
-        throw PostingStopped(e, std::move(left));
-      }
-    }
+  void run(RecordLock& lock) {
+    steps_.insert(steps_.begin(), PostingStep{kJournalFile, [this] {
+                                                const long t = appendTransaction(
+                                                    f_.journal, f_.messages, f_.network, journal_);
+                                                if (t != tracer_) {
+                                                  throw RunError(
+                                                      63, "journal header at " + std::to_string(t));
+                                                }
+                                              }});
+    runPostingSteps(steps_, lock);
   }
 
   PostingFiles& f_;
@@ -199,7 +181,7 @@ class Posting {
   std::map<std::string, RecordFile> open_;
   std::map<std::string, long> registerNext_;
   std::vector<GLAREC> journal_;
-  std::vector<Step> steps_;
+  std::vector<PostingStep> steps_;
   long tracer_ = 0;
 };
 

@@ -10,7 +10,7 @@
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/security.h"
 #include "frame/station_slot.h"
@@ -222,10 +222,7 @@ class SalesReportsProgram : public ReportMenuProgram {
 }  // namespace
 
 void runSalesReports(Platform& platform, Context& context) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    SalesReportsProgram program(frame);
-    program.run();
-  });
+  runShell<SalesReportsProgram>(platform, context, kProgramNumber);
 }
 
 }  // namespace korvu

@@ -11,7 +11,7 @@
 #include "frame/help_notes.h"
 #include "frame/message_file.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/text_functions.h"
 #include "name-index/account_index.h"
 #include "platform/basic_numbers.h"
@@ -54,24 +54,15 @@ constexpr const char* kLabels[] = {
 constexpr const char* kHistoryLabels[] = {"First Activity:", "Last  Activity:", "Invoice Number:",
                                           "Invoice Amount:", "Total $ Volume:", "Total  Balance:"};
 
-class PayeeEditor {
+class PayeeEditor : public ProgramShell {
  public:
-  PayeeEditor(Frame& frame, const PayeeKind& kind)
-      : frame_(frame),
-        p_(frame.platform),
-        s_(frame.platform.screen),
-        kind_(kind),
-        watch_(p_.clock.now()) {}
-  ~PayeeEditor() { frame_.idle = {}; }
-  PayeeEditor(const PayeeEditor&) = delete;
-  PayeeEditor& operator=(const PayeeEditor&) = delete;
+  PayeeEditor(Frame& frame, const PayeeKind& kind) : ProgramShell(frame), kind_(kind) {}
 
   void run() {
     const Context& c = frame_.context;
     setUp_ = c.depth() >= 1 && c.prgstack[c.depth() - 1] == kSetUpMenu;
     openFiles();
     takeCount();
-    installHeaderClock(frame_, watch_);
     paint();
     row_ = kAccountRow;
     col_ = kFieldCol;
@@ -110,15 +101,14 @@ class PayeeEditor {
   }
 
   void paint() {
-    paintHidden(s_, frame_.context, [&] { drawScreen(); });
-    if (frame_.idle) frame_.idle();
+    paintScreen([&] { drawScreen(); });
   }
 
   void drawScreen() {
     const int colour = frame_.context.screenColor();
     s_.color(7, 0);
     s_.cls();
-    paintHeader(s_, frame_.context, headerDate(p_.clock.dateText()), kind_.moduleText);
+    paintHeader(s_, frame_.context, date_, kind_.moduleText);
     s_.color(0, 7);
     s_.printAt(header::kRow, header::kTitleCol, kind_.title);
     s_.color(7, 0);
@@ -144,15 +134,6 @@ class PayeeEditor {
   }
 
   // --- Keys ----------------------------------------------------------------
-
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
-
-  int waitKey() {
-    return p_.keyboard.wait([this] { idle(); });
-  }
 
   int lastCol() const {
     if (row_ == kAccountRow) return kAccountEnd;
@@ -202,7 +183,7 @@ class PayeeEditor {
       const std::optional<int> k = waitKeyOrNewDay(p_, watch_, [this] { idle(); });
       unmarkCursor();
       if (!k) {
-        newDay();
+        startNewDay();
         continue;
       }
       s_.color(7, 0);
@@ -211,8 +192,9 @@ class PayeeEditor {
     }
   }
 
-  // Midnight: the screen anew with an empty form; the account stays.
-  void newDay() {
+  // Midnight: the whole screen painted anew (not only the header's date)
+  // with an empty form; the account stays.
+  void startNewDay() {
     paint();
     row_ = kAccountRow;
     col_ = kFieldCol;
@@ -701,11 +683,7 @@ class PayeeEditor {
     PTRMARK(frame_, row_, kPointerCol);
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
   const PayeeKind& kind_;
-  DayWatch watch_;
   std::optional<RecordFile> master_, payables_, chart_, expense_;
   bool setUp_ = false;
   long count_ = 0;
@@ -716,8 +694,7 @@ class PayeeEditor {
 };
 
 void runEditor(Platform& platform, Context& context, const PayeeKind& kind) {
-  runProgram(platform, context, programTraits(kind.programNumber),
-             [&](Frame& frame) { PayeeEditor(frame, kind).run(); });
+  runShell<PayeeEditor>(platform, context, kind.programNumber, kind);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "frame/header.h"
 #include "frame/help_notes.h"
 #include "frame/message_line.h"
-#include "frame/program_traits.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -100,10 +100,7 @@ class SystemReportsProgram : public ReportMenuProgram {
 
 void runSystemReportsWith(Platform& platform, Context& context,
                           const std::filesystem::path& programDir) {
-  runProgram(platform, context, programTraits(kProgramNumber), [&](Frame& frame) {
-    SystemReportsProgram program(frame, programDir);
-    program.run();
-  });
+  runShell<SystemReportsProgram>(platform, context, kProgramNumber, programDir);
 }
 
 void runSystemReports(Platform& platform, Context& context) {
