@@ -57,9 +57,10 @@ class BillingProgram : public ProgramShell {
     readDepartments();
     readFlags();
     frame_.guard([&] {
-      files_.emplace(BillingFiles{RecordFile(p_.data(kBillingCycleFile), ABCREC::kLength),
-                                  RecordFile(p_.data(kCustomerFile), CUSREC::kLength),
-                                  RecordFile(p_.data(kReceiptFile), RCPTREC::kLength), ABCREC{}});
+      files_.emplace(BillingFiles{
+          RecordFile(p_.data(kBillingCycleFile), ABCREC::kLength, OpenMode::Random, p_.sys),
+          RecordFile(p_.data(kCustomerFile), CUSREC::kLength, OpenMode::Random, p_.sys),
+          RecordFile(p_.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random, p_.sys), ABCREC{}});
     });
     lock_.take(false);
     frame_.guard([&] {
@@ -71,7 +72,7 @@ class BillingProgram : public ProgramShell {
     });
     frame_.guard([&] { files_->cycle = ABCREC::decode(files_->settings.read(1)); });
     frame_.guard([&] {
-      RecordFile arf(p_.data(kReceivablesFile), ARFHEAD::kLength);
+      RecordFile arf(p_.data(kReceivablesFile), ARFHEAD::kLength, OpenMode::Random, p_.sys);
       receivables_ = basic::val(ARFHEAD::decode(arf.read(1)).total);
     });
     paint();
@@ -81,7 +82,7 @@ class BillingProgram : public ProgramShell {
  private:
   void readDepartments() {
     frame_.guard([&] {
-      RecordFile chart(p_.data(kChartFile), COAREC::kLength);
+      RecordFile chart(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys);
       for (int d = 0; d < kDepartments; ++d) {
         setup_.departments[static_cast<std::size_t>(d)] =
             COAREC::decode(chart.read(kDepartmentBase + d)).name;

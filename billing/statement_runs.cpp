@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <tuple>
 
-#include "duplicate-invoices/duplicate_invoices.h"
 #include "billing/run_lock.h"
 #include "billing/statement_page.h"
+#include "duplicate-invoices/duplicate_invoices.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/message_line.h"
@@ -99,7 +99,7 @@ class StatementRun {
       return;
     }
     std::optional<RecordFile> h;
-    f_.guard([&] { h.emplace(openHistory(f_.platform.data(""), account)); });
+    f_.guard([&] { h.emplace(openHistory(f_.platform.data(""), account, f_.platform.sys)); });
     long n = 0;
     f_.guard([&] { n = h->count(); });
     if (n == 0 && kind_ != BillingRun::Single) {
@@ -131,7 +131,8 @@ class StatementRun {
   std::array<std::string, 6> alternateLetterhead() {
     std::array<std::string, 6> lines{};
     f_.guard([&] {
-      RecordFile adr(f_.platform.data(kAlternateFile), kAlternateLength);
+      RecordFile adr(f_.platform.data(kAlternateFile), kAlternateLength, OpenMode::Random,
+                     f_.platform.sys);
       const long n = adr.count();
       for (long r = 1; r <= 6 && r <= n; ++r) {
         const Bytes b = adr.read(r);

@@ -1,6 +1,7 @@
 #include "cash-journal/journal_shell.h"
 
 #include <string>
+#include <vector>
 
 #include "cash-journal/journal_messages.h"
 #include "cash-journal/journal_screen.h"
@@ -15,6 +16,8 @@ namespace korvu {
 
 namespace {
 constexpr int kBlink = 16;
+// Columns 2 to 79 of a row.
+constexpr std::size_t kStoppedWidth = 78;
 }  // namespace
 
 JournalShell::JournalShell(Frame& frame, int programNumber, CursorMark mark)
@@ -64,12 +67,19 @@ ErrorHandler JournalShell::postingStopHandler() {
   return [this](const RunError& e) {
     const auto* s = dynamic_cast<const PostingStopped*>(&e);
     if (s == nullptr) return Resume::Trap;
-    std::string names;
-    for (const std::string& n : s->notWritten()) names += n + " ";
+    // The names run on over as many rows as they need, the last of them
+    // the stop's row, each name whole on its row.
+    std::vector<std::string> rows{journal_messages::kStoppedText};
+    for (const std::string& n : s->notWritten()) {
+      if (rows.back().size() + n.size() > kStoppedWidth) rows.emplace_back();
+      rows.back() += n + " ";
+    }
     s_.color(15, 0);
-    putText(s_, journal_screen::kStoppedRow, 1, std::string(80, ' '));
-    putText(s_, journal_screen::kStoppedRow, journal_screen::kMessageCol,
-            std::string(journal_messages::kStoppedText) + names);
+    int r = journal_screen::kStoppedRow - static_cast<int>(rows.size()) + 1;
+    for (const std::string& text : rows) {
+      putText(s_, r, 1, std::string(80, ' '));
+      putText(s_, r++, journal_screen::kMessageCol, text);
+    }
     ERRTRAP(frame_, e, false);
     return Resume::Trap;
   };

@@ -25,7 +25,8 @@ struct PostingFiles {
 };
 
 // A posting stopped part way: the error that stopped it, with the files
-// it had not yet written (in the order it would have written them).
+// it had not yet written (in the order it would have written them; none
+// when only the release of its lock failed).
 class PostingStopped : public RunError {
  public:
   PostingStopped(const RunError& cause, std::vector<std::string> notWritten);
@@ -34,5 +35,22 @@ class PostingStopped : public RunError {
  private:
   std::vector<std::string> notWritten_;
 };
+
+// One write of a posting and the file it writes.
+struct PostingStep {
+  std::string file;
+  std::function<void()> write;
+};
+
+// Runs the writes in order, then releases the posting's lock 100. A write
+// that fails stops the posting with PostingStopped naming its file and the
+// files of every later write; a release that fails stops it naming none,
+// so that the run ends in the trap (which closes the message file and so
+// frees the record) rather than going on with the record held.
+void runPostingSteps(const std::vector<PostingStep>& steps, RecordLock& lock);
+
+// Releases a posting's lock 100; a release that fails stops the posting
+// naming no file, as above.
+void releasePostingLock(RecordLock& lock);
 
 }  // namespace korvu

@@ -1,7 +1,5 @@
 #include "cash-journal/posting_steps.h"
 
-#include <algorithm>
-
 #include "records/chart.h"
 
 namespace korvu {
@@ -17,10 +15,10 @@ void PostingSteps::add(std::string file, std::function<void()> write) {
 }
 
 void PostingSteps::addTransaction(std::vector<GLAREC> lines, long tracer, bool first) {
-  Step step{kJournalFile, [this, lines = std::move(lines), tracer] {
-              const long t = appendTransaction(f_.journal, f_.messages, f_.network, lines);
-              if (t != tracer) throw RunError(63, "journal header at " + std::to_string(t));
-            }};
+  PostingStep step{kJournalFile, [this, lines = std::move(lines), tracer] {
+                     const long t = appendTransaction(f_.journal, f_.messages, f_.network, lines);
+                     if (t != tracer) throw RunError(63, "journal header at " + std::to_string(t));
+                   }};
   steps_.insert(first ? steps_.begin() : steps_.end(), std::move(step));
 }
 
@@ -43,20 +41,8 @@ void PostingSteps::addTotal(int year, const GLAREC& line) {
   add(name, [this, name, line] { addLineToMonthTotal(file(name, PLREC::kLength), line); });
 }
 
-void PostingSteps::run() {
-  for (std::size_t i = 0; i < steps_.size(); ++i) {
-    try {
-      steps_[i].write();
-    } catch (const RunError& e) {
-      std::vector<std::string> left;
-      for (std::size_t k = i; k < steps_.size(); ++k) {
-        if (std::find(left.begin(), left.end(), steps_[k].file) == left.end()) {
-          left.push_back(steps_[k].file);
-        }
-      }
-      throw PostingStopped(e, std::move(left));
-    }
-  }
+void PostingSteps::run(RecordLock& lock) {
+  runPostingSteps(steps_, lock);
 }
 
 }  // namespace korvu

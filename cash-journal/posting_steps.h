@@ -1,7 +1,7 @@
 // The writes of one posting, in order, each naming the file it writes.
-// They are added once everything was read and checked, then run; a write
-// that fails stops the posting with PostingStopped, naming its file and
-// every later one not yet written.
+// They are added once everything was read and checked, then run through
+// runPostingSteps: a write that fails stops the posting with
+// PostingStopped, naming its file and every later one not yet written.
 #pragma once
 
 #include <cstddef>
@@ -35,17 +35,14 @@ class PostingSteps {
   // `line` added to the month totals of `year` (the file opened now).
   void addTotal(int year, const GLAREC& line);
 
-  void run();
+  // The writes, then the release of the posting's lock 100
+  // (runPostingSteps).
+  void run(RecordLock& lock);
 
  private:
-  struct Step {
-    std::string file;
-    std::function<void()> write;
-  };
-
   PostingFiles& f_;
   std::map<std::string, RecordFile> open_;
-  std::vector<Step> steps_;
+  std::vector<PostingStep> steps_;
 };
 
 }  // namespace korvu

@@ -122,12 +122,22 @@ class CashDisbursementsProgram : public JournalShell {
   void openFiles() {
     secondPrinter_ = flagFileSet(frame_, p_.data(kSecondPrinterFlag));
     frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
-    frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
-    frame_.guard([&] { vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength); });
-    frame_.guard([&] { consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength); });
-    frame_.guard([&] { payables_.emplace(p_.data(kPayablesFile), APFREC::kLength); });
-    frame_.guard([&] { journal_.emplace(p_.data(kJournalFile), GLAREC::kLength); });
-    frame_.guard([&] { recap_.emplace(p_.data(kCheckingRecapFile), ROAREC::kLength); });
+    frame_.guard(
+        [&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys); });
+    frame_.guard(
+        [&] { vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength, OpenMode::Random, p_.sys); });
+    frame_.guard([&] {
+      consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength, OpenMode::Random, p_.sys);
+    });
+    frame_.guard([&] {
+      payables_.emplace(p_.data(kPayablesFile), APFREC::kLength, OpenMode::Random, p_.sys);
+    });
+    frame_.guard([&] {
+      journal_.emplace(p_.data(kJournalFile), GLAREC::kLength, OpenMode::Random, p_.sys);
+    });
+    frame_.guard([&] {
+      recap_.emplace(p_.data(kCheckingRecapFile), ROAREC::kLength, OpenMode::Random, p_.sys);
+    });
   }
 
   // --- The key loop ----------------------------------------------------------
@@ -797,7 +807,7 @@ class CashDisbursementsProgram : public JournalShell {
     long tracer = 0;
     postingTrap([&] { tracer = postOpenItems(files, c, p_.clock.dateText()); });
     if (posted_) {
-      frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
+      paymentHistory(files, tracer);
       balance_ = roundCents(balance_ - sum);
       resetCheck();
     }
@@ -815,8 +825,12 @@ class CashDisbursementsProgram : public JournalShell {
       vendors_.reset();
       consignors_.reset();
       const AccountMenuResult chosen = ACCTMENU(frame_, watch_, call);
-      frame_.guard([&] { vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength); });
-      frame_.guard([&] { consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength); });
+      frame_.guard([&] {
+        vendors_.emplace(p_.data(kVendorFile), SUPREC::kLength, OpenMode::Random, p_.sys);
+      });
+      frame_.guard([&] {
+        consignors_.emplace(p_.data(kConsignorFile), SUPREC::kLength, OpenMode::Random, p_.sys);
+      });
       if (chosen.chosen) leave(true);
       return;
     }
@@ -1038,13 +1052,14 @@ class CashDisbursementsProgram : public JournalShell {
       CHKSETUP(frame_, watch_, {'R', config_.printer().value_or(0)});
       saved.restore();
     }
-    frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
+    frame_.guard(
+        [&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys); });
   }
 
   DisbursementFiles disbursementFiles() {
     return {PostingFiles{*journal_, frame_.messages(), *recap_, frame_.network(),
                          [this](const std::string& name, std::size_t length) {
-                           return RecordFile(p_.data(name), length);
+                           return RecordFile(p_.data(name), length, OpenMode::Random, p_.sys);
                          }},
             *payables_, *vendors_, *consignors_};
   }
@@ -1075,9 +1090,17 @@ class CashDisbursementsProgram : public JournalShell {
     postingTrap([&] { tracer = postCheck(files, c, p_.clock.dateText()); });
     if (!posted_) return;
     // The payment history is written after the posting's lock is released.
-    frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
+    paymentHistory(files, tracer);
     balance_ = roundCents(balance_ - ((c.total != 0 || noLine) ? c.total : 0));
     resetCheck();
+  }
+
+  // The payment history of a posted check, after the posting's lock is
+  // released; a release of its own lock that fails ends the run as a
+  // stopped posting does, never running the history again.
+  void paymentHistory(DisbursementFiles& files, long tracer) {
+    ScopedHandler stopped(frame_, postingStopHandler());
+    frame_.guard([&] { PAYHIST(files.posting, *payables_, tracer); });
   }
 
   // Runs a posting: one stopped after it wrote something is never tried

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash-journal/journal_run_test_support.h"
+#include "disbursements/checks_test_support.h"
 #include "frame/error_trap.h"
 #include "frame/text_functions.h"
 #include "platform/keys.h"
@@ -40,16 +41,7 @@ struct ChecksRun : testing::JournalRun {
     head.total = "80";
     head.count = "1";
     payables.write(1, head.encode());
-    APFREC item;
-    item.amountDue = "80";
-    item.invoiceDate = "06-01-2026";
-    item.invoiceNumber = "A-77";
-    item.payee = "V0012";
-    item.ledgerAccount = " 2100";
-    item.dueDate = "07-01-2026";
-    item.discountDate = "06-20-2026";
-    item.discountAccount = "8000";
-    item.discountAmount = "78.4";
+    APFREC item = testing::vendorItem();
     payables.write(2, item.encode());
     RecordFile vendors(dir / "KORVUVEN.DTA", SUPREC::kLength);
     SUPREC v;

@@ -189,7 +189,7 @@ long postCheck(DisbursementFiles& f, const Check& check, std::string_view today)
       payeeFile(f, letter).write(payeeNumber, p.encode());
     });
   }
-  steps.run();
+  steps.run(lock);
   return tracer;
 }
 
@@ -256,7 +256,7 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
   steps.add(payeeName, [&f, &check, payee] {
     payeeFile(f, check.payeeLetter).write(check.payeeNumber, payee.encode());
   });
-  steps.run();
+  steps.run(lock);
   return tracer;
 }
 

@@ -54,6 +54,9 @@ int PAYHIST(PostingFiles& f, RecordFile& payables, long header) {
 
   RecordFile vendorHeads = f.open(kVendorHeadFile, PHHEAD::kLength);
   RecordFile consignorHeads = f.open(kConsignorHeadFile, PHHEAD::kLength);
+  // One hold of the lock for every entry: another station taking it
+  // between two entries would make the trap run the whole history again.
+  RecordLock lock(f.messages, mesrec::kUpdateLock, f.network);
   int appended = 0;
   for (std::size_t i = 2; i < transaction->lines.size(); ++i) {
     const GLAREC& line = transaction->lines[i];
@@ -77,7 +80,6 @@ int PAYHIST(PostingFiles& f, RecordFile& payables, long header) {
     e.letter = payee.substr(0, 1);
     e.source = source;
 
-    RecordLock lock(f.messages, mesrec::kUpdateLock, f.network);
     const long n = history.count() + 1;
     const long number = static_cast<long>(basic::val(payee.substr(1, 4)));
     const char letter = payee.empty() ? ' ' : payee[0];
@@ -91,11 +93,15 @@ int PAYHIST(PostingFiles& f, RecordFile& payables, long header) {
         e.previous = h.last;
       }
       h.last = static_cast<float>(n);
+      // The entry first: a head never points to an entry not written.
+      history.write(n, e.encode());
       heads.write(number, h.encode());
+    } else {
+      history.write(n, e.encode());
     }
-    history.write(n, e.encode());
     ++appended;
   }
+  releasePostingLock(lock);
   return appended;
 }
 

@@ -19,9 +19,11 @@
 //       43    1 text        source digit of the transaction ("4": checks)
 //
 // The chain runs backwards: the head names the payee's last entry, each
-// entry the one before. Appends and head updates are made under lock 100
-// of the message file (on a network), so two stations never take the same
-// record.
+// entry the one before. The appends and head updates of one transaction
+// are made under one hold of lock 100 of the message file (on a network),
+// so two stations never take the same record; each entry is written before
+// the head that names it. A release of the lock that fails throws
+// PostingStopped naming no file.
 #pragma once
 
 #include <array>

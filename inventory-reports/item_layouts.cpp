@@ -88,37 +88,62 @@ ItemReportPrinter::ItemReportPrinter(Frame& frame, OutputChannel& out, const CNF
 }
 
 // A line is gathered and written as one statement: TAB pads the gathered
-// text to its column (on a new line when the text is already past it).
+// text to its column (on a new line when the text is already past it). On
+// paper the line is gathered at the end of the block it goes out in, from
+// `lineStart_`; on the screen in a text of its own, printed at its end.
+std::string& ItemReportPrinter::gathered() {
+  return setup_.onScreen ? pending_ : block_;
+}
+
+bool ItemReportPrinter::lineOpen() const {
+  return setup_.onScreen ? !pending_.empty() : block_.size() > lineStart_;
+}
+
 void ItemReportPrinter::text(std::string_view t) {
-  pending_ += t;
+  gathered() += t;
+}
+
+void ItemReportPrinter::number(const basic::UsingMask& mask, double v) {
+  mask.appendTo(gathered(), v);
+}
+
+void ItemReportPrinter::formatted(const basic::UsingMask& mask,
+                                  std::initializer_list<basic::UsingItem> items) {
+  mask.appendTo(gathered(), std::span<const basic::UsingItem>(items.begin(), items.size()));
 }
 
 void ItemReportPrinter::tab(int col) {
   const auto to = static_cast<std::size_t>(std::max(col, 1) - 1);
-  if (pending_.size() > to) newLine();
-  pending_.resize(to, ' ');
+  if (gathered().size() - lineStart_ > to) newLine();
+  gathered().resize(lineStart_ + to, ' ');
 }
 
-// On paper the lines are gathered and go out in blocks (every line fits
-// the width, so nothing needs breaking); on the screen each line at once.
+// Every line fits the width, so nothing needs breaking.
 void ItemReportPrinter::newLine() {
   if (setup_.onScreen) {
     frame_.guard([&] { out_.printLine(pending_); });
+    pending_.clear();
   } else {
-    block_ += pending_;
     block_ += "\r\n";
+    lineStart_ = block_.size();
   }
-  pending_.clear();
 }
 
+// The whole lines go out as they are; a line still open is printed (the
+// channel then knows its column).
 void ItemReportPrinter::flushText() {
-  if (!block_.empty()) {
-    frame_.guard([&] { out_.raw(block_); });
-    block_.clear();
+  if (setup_.onScreen) {
+    if (pending_.empty()) return;
+    frame_.guard([&] { out_.print(pending_); });
+    pending_.clear();
+    return;
   }
-  if (pending_.empty()) return;
-  frame_.guard([&] { out_.print(pending_); });
-  pending_.clear();
+  const std::string_view whole = std::string_view(block_).substr(0, lineStart_);
+  const std::string_view open = std::string_view(block_).substr(lineStart_);
+  if (!whole.empty()) frame_.guard([&] { out_.raw(whole); });
+  if (!open.empty()) frame_.guard([&] { out_.print(open); });
+  block_.clear();
+  lineStart_ = 0;
 }
 
 void ItemReportPrinter::line(std::string_view t) {
@@ -127,13 +152,15 @@ void ItemReportPrinter::line(std::string_view t) {
 }
 
 void ItemReportPrinter::formFeed() {
-  if (setup_.onScreen || !pending_.empty()) flushText();
-  if (!setup_.onScreen) block_ += '\f';
+  if (lineOpen()) flushText();
+  if (setup_.onScreen) return;
+  block_ += '\f';
+  lineStart_ = block_.size();
 }
 
 // The colour is the screen's: lines gathered for paper can wait.
 void ItemReportPrinter::colour(int fg) {
-  if (setup_.onScreen || !pending_.empty()) flushText();
+  if (setup_.onScreen || lineOpen()) flushText();
   frame_.platform.screen.color(fg, 0);
 }
 
@@ -186,7 +213,7 @@ void ItemReportPrinter::breakCheck() {
 }
 
 bool ItemReportPrinter::escPressed() {
-  if (setup_.onScreen || !pending_.empty() || block_.size() >= kPaperBlock) flushText();
+  if (setup_.onScreen || lineOpen() || block_.size() >= kPaperBlock) flushText();
   bool esc = false;
   while (const auto k = frame_.platform.keyboard.poll()) {
     if (*k == key::kEsc) esc = true;
@@ -253,11 +280,11 @@ bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
     const double unit = setup_.reflect ? f.cost / conv : f.cost;
     const double ext = setup_.reflect ? q * f.cost / conv : q * f.cost;
     const std::string_view desc = std::string_view(it.description).substr(0, 30);
-    text(kItemsMask.format({static_cast<double>(f.number), f.stockKey, it.classNumber, desc, q}));
+    formatted(kItemsMask, {static_cast<double>(f.number), f.stockKey, it.classNumber, desc, q});
     if (cost) {
-      text(kTwoAmounts.format({unit, ext}));
+      formatted(kTwoAmounts, {unit, ext});
     } else {
-      text(kTwoAmounts.format({price, price * q}));
+      formatted(kTwoAmounts, {price, price * q});
     }
     newLine();
     run_.quantity += q;
@@ -279,9 +306,9 @@ bool ItemReportPrinter::itemsReport(ItemFetch& fetch) {
   newLine();
   colour(7);
   tab(48);
-  text(using1(kDigits7Places3, run_.quantity));
+  number(kDigits7Places3, run_.quantity);
   tab(67);
-  text(using1(kCommas10Places2, cost ? run_.value : run_.price));
+  number(kCommas10Places2, cost ? run_.value : run_.price);
   newLine();
   formFeed();
   sumQty_ = run_.quantity;
@@ -360,7 +387,7 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   const double conv = f.conversion;
   const double price = basic::val(it.regularPrice);
   const double markup = basic::val(it.markup);
-  text(using1(kDigits7, static_cast<double>(f.number)));
+  number(kDigits7, static_cast<double>(f.number));
   tab(9);
   text(f.stockKey);
   tab(25);
@@ -368,7 +395,7 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   tab(57);
   text(it.dateAcquired);
   tab(70);
-  text(using1(kCommas7Places2, f.cost / conv));
+  number(kCommas7Places2, f.cost / conv);
   newLine();
 
   text("    ");
@@ -382,10 +409,10 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
     text(it.lastSoldDate);
   }
   tab(70);
-  text(using1(kDigits7Places2, markup));
+  number(kDigits7Places2, markup);
   newLine();
 
-  if (analysis) text(using1(kDigits7, it.minimumQuantity));
+  if (analysis) number(kDigits7, it.minimumQuantity);
   tab(9);
   text(it.supplierType == "2" ? "Con. No. " : "Ven. No. ");
   text(it.supplierNumber);
@@ -393,34 +420,38 @@ void ItemReportPrinter::detailItem(const FetchedItem& f) {
   text(it.detail2);
   if (analysis) {
     tab(57);
-    text(using1(kDigits6Places3, f.quantitySold));
+    number(kDigits6Places3, f.quantitySold);
   }
   tab(70);
-  text(using1(kCommas7Places2, price));
+  number(kCommas7Places2, price);
   newLine();
 
-  text(using1(kDigits5Places1, it.onHand));
+  number(kDigits5Places1, it.onHand);
   tab(9);
   text(detailTypeText(f.number, it, f.cost, limit_));
   tab(25);
   text(leftTrimmed(it.location));
   tab(57);
-  text(analysis ? using1(kCommas7Places2, f.amountSold) : it.lastSoldDate);
+  if (analysis) {
+    number(kCommas7Places2, f.amountSold);
+  } else {
+    text(it.lastSoldDate);
+  }
   tab(70);
   text(detailStatusText(f.number, it, f.cost, limit_));
   newLine();
 
-  if (analysis) text(using1(kDigits7, it.maximumQuantity));
+  if (analysis) number(kDigits7, it.maximumQuantity);
   tab(9);
   text(lastFive(basic::recordNumberOf(conv)));
   if (analysis) {
     if (f.quantitySold > 0) {
       if (f.cost != 0) {
         tab(57);
-        text(using1(kCommas7Places2, f.amountSold / (f.quantitySold * f.cost) * conv * 100 - 100));
+        number(kCommas7Places2, f.amountSold / (f.quantitySold * f.cost) * conv * 100 - 100);
       }
       tab(70);
-      text(using1(kCommas7Places2, f.amountSold / f.quantitySold));
+      number(kCommas7Places2, f.amountSold / f.quantitySold);
     } else {
       tab(65);
       text("--");
@@ -450,14 +481,14 @@ void ItemReportPrinter::subtotal() {
     text("Sub Totals:  Items Sold    Total Amt   Avg. Mark Up    Avg. Sale");
     newLine();
     tab(29);
-    text(using1(kDigits6Places3, run_.soldQty));
+    number(kDigits6Places3, run_.soldQty);
     tab(42);
-    text(using1(kCommas7Places2, run_.soldAmt));
+    number(kCommas7Places2, run_.soldAmt);
     const bool none = run_.soldCost == 0 || run_.soldQty == 0;
     tab(57);
-    text(using1(kCommas7Places2, none ? 0 : run_.soldAmt / run_.soldCost * 100 - 100));
+    number(kCommas7Places2, none ? 0 : run_.soldAmt / run_.soldCost * 100 - 100);
     tab(68);
-    text(using1(kCommas9Places2, none ? 0 : run_.soldAmt / run_.soldQty));
+    number(kCommas9Places2, none ? 0 : run_.soldAmt / run_.soldQty);
     newLine();
     sumQty_ += run_.soldQty;
     sumSold_ += run_.soldAmt;
@@ -468,14 +499,13 @@ void ItemReportPrinter::subtotal() {
     text("Sub Totals:    Items       Cost    Avg. Mark Up    Selling Price");
     newLine();
     tab(28);
-    text(using1(kDigits5Places2, run_.quantity));
+    number(kDigits5Places2, run_.quantity);
     tab(37);
-    text(using1(kCommas7Places2, run_.value));
+    number(kCommas7Places2, run_.value);
     tab(53);
-    text(using1(kCommas7Places2,
-                run_.quantity == 0 ? 0 : run_.markup * lastConversion_ / run_.quantity));
+    number(kCommas7Places2, run_.quantity == 0 ? 0 : run_.markup * lastConversion_ / run_.quantity);
     tab(68);
-    text(using1(kCommas9Places2, run_.price));
+    number(kCommas9Places2, run_.price);
     newLine();
     // Every group adds to the summary's totals.
     sumQty_ += run_.quantity;
@@ -511,7 +541,7 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
       supplierBlock(*previous, false);
     }
     const double orderQty = it.maximumQuantity - it.onHand - it.onOrder;
-    text(using1(kDigits5, static_cast<double>(f.number)));
+    number(kDigits5, static_cast<double>(f.number));
     tab(9);
     text(f.stockKey);
     tab(25);
@@ -521,25 +551,25 @@ bool ItemReportPrinter::reorderReport(ItemFetch& fetch) {
     tab(40);
     text(it.dateAcquired);
     tab(70);
-    text(using1(kCommas7Places2, f.cost));
+    number(kCommas7Places2, f.cost);
     newLine();
     tab(9);
     text(it.description);
     tab(40);
-    text(using1(kDigits5Places4, it.onHand));
+    number(kDigits5Places4, it.onHand);
     tab(61);
-    text(using1(kDigits5, it.minimumQuantity));
+    number(kDigits5, it.minimumQuantity);
     tab(70);
     text(rightIn(std::string(10, ' ') + "x" + basic::strDouble(orderQty), 10));
     newLine();
     tab(9);
     text(it.detail1);
     tab(40);
-    text(using1(kDigits5Places4, it.onOrder));
+    number(kDigits5Places4, it.onOrder);
     tab(61);
-    text(using1(kDigits5, it.maximumQuantity));
+    number(kDigits5, it.maximumQuantity);
     tab(70);
-    text(using1(kCommas7Places2, orderQty * f.cost));
+    number(kCommas7Places2, orderQty * f.cost);
     newLine();
     line("");
     line("");
@@ -591,13 +621,13 @@ void ItemReportPrinter::supplierBlock(const INVREC& it, bool final) {
   tab(64);
   text("Items ");
   tab(70);
-  text(using1(kDigits6Places3, run_.orderQty));
+  number(kDigits6Places3, run_.orderQty);
   newLine();
   text(sup.comment1);
   tab(64);
   text("Cost $");
   tab(70);
-  text(using1(kCommas7Places2, run_.value));
+  number(kCommas7Places2, run_.value);
   newLine();
   line(sup.comment2);
   lines_ += 8;
@@ -627,8 +657,8 @@ bool ItemReportPrinter::onOrderReport(ItemFetch& fetch) {
     const char kind = code >= 32 && code < 127 ? static_cast<char>(code) : ' ';
     const std::string supplier =
         std::string(1, kind) + lastFive(basic::recordNumberOf(basic::val(it.supplierNumber)));
-    text(kOnOrderMask.format({static_cast<double>(f.number), f.stockKey, supplier, it.description,
-                              it.onOrder, unit, it.onOrder * unit}));
+    formatted(kOnOrderMask, {static_cast<double>(f.number), f.stockKey, supplier, it.description,
+                             it.onOrder, unit, it.onOrder * unit});
     newLine();
     run_.value += it.onOrder * unit;
     ++lines_;

@@ -12,6 +12,7 @@
 // and the end of a report or its termination by Esc.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "inventory-reports/item_fetch.h"
 #include "inventory-reports/report_files.h"
 #include "inventory-reports/spec_screen.h"
+#include "platform/basic_numbers.h"
 #include "platform/output_channel.h"
 #include "records/config.h"
 
@@ -53,6 +55,10 @@ class ItemReportPrinter {
   void breakCheck();
   void line(std::string_view text = " ");
   void text(std::string_view t);
+  void number(const basic::UsingMask& mask, double value);
+  void formatted(const basic::UsingMask& mask, std::initializer_list<basic::UsingItem> items);
+  std::string& gathered();
+  bool lineOpen() const;
   void tab(int col);
   void newLine();
   void formFeed();
@@ -87,8 +93,9 @@ class ItemReportPrinter {
   Totals run_;
   double sumQty_ = 0, sumCost_ = 0, sumMark_ = 0, sumPrice_ = 0, sumSold_ = 0;
   double lastConversion_ = 1;
-  std::string pending_;  // the line being gathered
-  std::string block_;    // lines gathered for paper
+  std::string pending_;        // the line being gathered for the screen
+  std::string block_;          // lines gathered for paper
+  std::size_t lineStart_ = 0;  // where in block_ the open line starts
 };
 
 // The type and status texts of the detail layout.

@@ -156,6 +156,33 @@ TEST(ItemLayouts, GoldenLinesOfEachReport) {
   }
 }
 
+// On the screen the report shows the same item lines as on paper: the
+// rows above the summary's heading are a run of the paper's lines.
+TEST(ItemLayouts, TheScreenShowsThePaperLines) {
+  const std::vector<int> keys = {key::kDown, key::kDown, key::kDown, key::kEnter, key::kEnter};
+  auto trimmed = [](std::string t) {
+    t.erase(t.find_last_not_of(' ') + 1);
+    return t;
+  };
+  std::vector<std::string> paper;
+  for (const std::string& l : report(keys)) paper.push_back(trimmed(l));
+  InventoryRun run;
+  stock(run);
+  sell(run);
+  run.context.outdev = "SCRN:";
+  run.keys(keys);
+  run.run();
+  ASSERT_TRUE(run.row(25).find("Press any key") != std::string::npos) << run.dump();
+  std::vector<std::string> shown;
+  for (int r = 1; r <= 24 && trimmed(run.row(r)) != trimmed(run.row(17)); ++r) {
+    shown.push_back(trimmed(run.row(r)));
+  }
+  ASSERT_EQ(trimmed(run.row(17)), "                                YOUR STORE NAME") << run.dump();
+  ASSERT_EQ(shown.size(), 16u) << run.dump();
+  EXPECT_NE(std::search(paper.begin(), paper.end(), shown.begin(), shown.end()), paper.end())
+      << run.dump() << joined(paper);
+}
+
 TEST(ItemLayouts, NoMatchPrintsZeroSubtotalAndGuardedSummary) {
   InventoryRun run;
   // Detail, item number 900 to 900: nothing matches.

@@ -342,11 +342,28 @@ char trailingSign(const NumberField& f, bool negative) {
   return 0;
 }
 
+// |value| * 10^places when that is a whole number below 10^12 (prices,
+// quantities and whole numbers mostly are): the value then lies within
+// 10^-3 of it after the places, so its 16 digits rounded at the places
+// give that same number, and no digits need working out. False otherwise.
+bool scaledWhole(double magnitude, int places, Rounded& r) {
+  if (places > 8) return false;
+  const double t = magnitude * kExactPowers[places];
+  if (!(t < 1e12) || t != std::floor(t)) return false;
+  if (t == 0) return true;  // no digits: nothing left
+  const auto res = std::to_chars(r.digits, r.digits + kMaxDigits, static_cast<std::uint64_t>(t));
+  r.n = static_cast<int>(res.ptr - r.digits);
+  return true;
+}
+
 void appendFixed(std::string& out, const NumberField& f, double value) {
   // |value| * 10^right, rounded, as digits (zeros in front up to the
   // places): the whole part, then the places.
-  const Decimal d = decimalOf(std::fabs(value), kUsingDigits);
-  const Rounded scaled = leadingDigits(d, static_cast<long>(d.exp) + f.right);
+  Rounded scaled;
+  if (!scaledWhole(std::fabs(value), f.right, scaled)) {
+    const Decimal d = decimalOf(std::fabs(value), kUsingDigits);
+    scaled = leadingDigits(d, static_cast<long>(d.exp) + f.right);
+  }
   const bool negative = value < 0 && scaled.size() != 0;
   const long places = f.right;
   const long total = std::max(scaled.size(), places);
@@ -684,6 +701,11 @@ std::string UsingMask::format(std::span<const UsingItem> items) const {
 
 std::string UsingMask::format(std::initializer_list<UsingItem> items) const {
   return format(std::span<const UsingItem>(items.begin(), items.size()));
+}
+
+void UsingMask::appendTo(std::string& out, double value) const {
+  const UsingItem item(value);
+  appendTo(out, std::span<const UsingItem>(&item, 1));
 }
 
 std::string UsingMask::format(double value) const {

@@ -87,6 +87,7 @@ class UsingMask {
   std::string format(std::initializer_list<UsingItem> items) const;
   // The text of format(items), appended to `out`.
   void appendTo(std::string& out, std::span<const UsingItem> items) const;
+  void appendTo(std::string& out, double value) const;
 
  private:
   struct Piece;  // literal text or one field

@@ -283,6 +283,32 @@ TEST(PrintUsing, FieldWidthHoldsForEveryValueThatFits) {
   }
 }
 
+// A value with no more places than the mask (a price, a quantity) is
+// nowhere near a half, so it prints as its decimal text rounded to the
+// places does, over the whole range a field of 14 digits holds.
+TEST(PrintUsing, NumbersWithinTheirPlacesPrintAsTheirDecimals) {
+  const basic::UsingMask mask("##############.####");
+  const long long wholes[] = {0, 1, 7, 13, 99, 12345, 999999, 123456789, 99999999999LL};
+  char expected[64];
+  for (long long whole : wholes) {
+    for (int fraction = 0; fraction < 10000; fraction += 37) {
+      for (int places = 0; places <= 4; ++places) {
+        static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
+        const long long scaled = whole * 10000 + fraction;
+        for (double sign : {1.0, -1.0}) {
+          const double v =
+              sign *
+              static_cast<double>(scaled / (10000 / static_cast<long long>(kScale[places]))) /
+              kScale[places];
+          std::snprintf(expected, sizeof expected, "%19.4f", v);
+          // (-0 prints as 0)
+          ASSERT_EQ(mask.format(v), v == 0 ? std::string(13, ' ') + "0.0000" : expected) << v;
+        }
+      }
+    }
+  }
+}
+
 TEST(PrintUsing, RefusesWhatItCannotShow) {
   expectRunError(5, [] { basic::printUsing("no field", 1); });
   expectRunError(13, [] { basic::printUsing("&", 1); });

@@ -7,16 +7,39 @@
 
 namespace korvu {
 
+namespace {
+
+// `value` as `width` digits with zeros in front (values that do not fit
+// keep their last digits).
+char* putDigits(char* to, int value, int width) {
+  unsigned v = static_cast<unsigned>(value < 0 ? 0 : value);
+  for (int i = width - 1; i >= 0; --i) {
+    to[i] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  }
+  return to + width;
+}
+
+}  // namespace
+
 std::string dateText(const DateTime& t) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", t.month, t.day, t.year);
-  return buf;
+  char buf[10];
+  char* to = putDigits(buf, t.month, 2);
+  *to++ = '-';
+  to = putDigits(to, t.day, 2);
+  *to++ = '-';
+  putDigits(to, t.year, 4);
+  return std::string(buf, sizeof buf);
 }
 
 std::string timeText(const DateTime& t) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-  return buf;
+  char buf[8];
+  char* to = putDigits(buf, t.hour, 2);
+  *to++ = ':';
+  to = putDigits(to, t.minute, 2);
+  *to++ = ':';
+  putDigits(to, t.second, 2);
+  return std::string(buf, sizeof buf);
 }
 
 std::string Clock::dateText() const {

@@ -340,8 +340,9 @@ void RecordFile::truncate(long records) {
 // Counted per channel. A RecordFile is one channel, so one description. A
 // channel taking a record it holds already only counts up (the kernel would
 // merge the ranges and the first unlock would free them); the record is
-// released when the count returns to zero. Unlocking a record the channel
-// does not hold does nothing, as UNLOCK of a free record does nothing.
+// released when the count returns to zero; a release the system refuses
+// leaves it counted as held. Unlocking a record the channel does not hold
+// does nothing, as UNLOCK of a free record does nothing.
 //
 // A held record fails at once. The lock is F_OFD_SETLK, never the waiting
 // F_OFD_SETLKW: a record held through another description (another station,
@@ -385,9 +386,18 @@ void RecordFile::unlock(long r) {
   dropReadAhead();
   auto it = lockCounts_.find(r);
   if (fd_ < 0 || it == lockCounts_.end()) return;
-  if (--it->second > 0) return;
+  if (it->second > 1) {
+    --it->second;
+    return;
+  }
   lockCounts_.erase(it);
-  setLock(r, F_UNLCK);
+  try {
+    setLock(r, F_UNLCK);
+  } catch (const RunError&) {
+    // The record is still held: trying the release again tries it again.
+    lockCounts_[r] = 1;
+    throw;
+  }
 }
 
 bool RecordFile::holds(long r) const {

@@ -16,6 +16,7 @@
 #include "platform/run_error.h"
 #include "platform/sys_calls.h"
 #include "platform/text_file.h"
+#include "testing/fault_sys_calls.h"
 #include "testing/test_helpers.h"
 #include "testing/test_platform.h"
 
@@ -174,6 +175,22 @@ TEST_F(RecordFileTest, RecordLockGuard) {
   early.release();
   EXPECT_EQ(errorOf([&] { b.lock(4); }), 0);
   EXPECT_EQ(errorOf([&] { RecordLock busy(a, 4); }), rterr::kPermissionDenied);
+}
+
+// A release the system refuses leaves the record held, by the channel's
+// count too: the next release tries again and frees it.
+TEST_F(RecordFileTest, AFailedReleaseKeepsTheRecordHeldUntilItIsTriedAgain) {
+  testing::FaultSysCalls calls;
+  RecordFile a(file, 50, OpenMode::Random, calls);
+  RecordFile b(file, 50);
+  a.lock(100);
+  calls.failAt(1, EIO, {testing::Call::Lock});
+  EXPECT_EQ(errorOf([&] { a.unlock(100); }), rterr::kDeviceIo);
+  EXPECT_TRUE(a.holds(100));
+  EXPECT_EQ(errorOf([&] { b.lock(100); }), rterr::kPermissionDenied);
+  a.unlock(100);
+  EXPECT_FALSE(a.holds(100));
+  EXPECT_EQ(errorOf([&] { b.lock(100); }), 0);
 }
 
 // Another station is another process: its lock fails with 70 while we hold

@@ -96,9 +96,14 @@ class CashReceiptsProgram : public JournalShell {
   // The cash register file is opened when a batch posts, by the posting
   // day, so a program left running over New Year writes the new year's.
   void openFiles() {
-    frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
-    frame_.guard([&] { recap_.emplace(p_.data(kCheckingRecapFile), ROAREC::kLength); });
-    frame_.guard([&] { journal_.emplace(p_.data(kJournalFile), GLAREC::kLength); });
+    frame_.guard(
+        [&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys); });
+    frame_.guard([&] {
+      recap_.emplace(p_.data(kCheckingRecapFile), ROAREC::kLength, OpenMode::Random, p_.sys);
+    });
+    frame_.guard([&] {
+      journal_.emplace(p_.data(kJournalFile), GLAREC::kLength, OpenMode::Random, p_.sys);
+    });
   }
 
   // --- The key loop ----------------------------------------------------------
@@ -444,7 +449,7 @@ class CashReceiptsProgram : public JournalShell {
     const std::string today = p_.clock.dateText();
     PostingFiles files{*journal_, frame_.messages(), *recap_, frame_.network(),
                        [this](const std::string& name, std::size_t length) {
-                         return RecordFile(p_.data(name), length);
+                         return RecordFile(p_.data(name), length, OpenMode::Random, p_.sys);
                        }};
     // A posting stopped after it wrote something is never tried again: the
     // files it had not written are named, and the trap ends the program.

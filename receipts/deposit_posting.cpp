@@ -56,7 +56,7 @@ class Posting {
 
     RecordLock lock(f_.messages, mesrec::kUpdateLock, f_.network);
     prepare();
-    steps_.run();
+    steps_.run(lock);
     return tracer_;
   }
 

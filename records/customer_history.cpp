@@ -65,13 +65,14 @@ std::string historyFileName(long account) {
   return std::string(kHistoryFolder) + "/C" + std::to_string(account) + ".DTA";
 }
 
-RecordFile openHistory(const std::filesystem::path& dir, long account) {
+RecordFile openHistory(const std::filesystem::path& dir, long account, SysCalls& sys) {
   const std::string name = historyFileName(account);
   // The folder first, then the file inside it: a new history file goes
   // into the folder as it is named on disk (data copied from DOS media may
   // have it in lower case).
   const std::filesystem::path folder = dataPath(kHistoryFolder, dir);
-  return RecordFile(dataPath(name.substr(name.find('/') + 1), folder), CHSREC::kLength);
+  return RecordFile(dataPath(name.substr(name.find('/') + 1), folder), CHSREC::kLength,
+                    OpenMode::Random, sys);
 }
 
 bool hasHistoryFolder(const std::filesystem::path& dir) {

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sys_calls.h"
+
 namespace korvu {
 
 class RecordFile;
@@ -70,8 +72,10 @@ struct CHSREC {
 std::string historyFileName(long account);
 
 // Opens the history file of `account` in the data directory `dir` (created
-// when missing). RunError 76 when the CUSTOMER folder is missing.
-RecordFile openHistory(const std::filesystem::path& dir, long account);
+// when missing) through `sys`. RunError 76 when the CUSTOMER folder is
+// missing.
+RecordFile openHistory(const std::filesystem::path& dir, long account,
+                       SysCalls& sys = realSysCalls());
 
 // A program that writes history files checks the folder at start-up, and
 // shows kHistoryFolderMissing (it fits the message line) when it is not
