@@ -38,12 +38,11 @@ void ProgramShell::newDay() {
 }
 
 void ProgramShell::idle() {
-  if (frame_.idle) frame_.idle();
-  KEYSTAT(frame_);
+  formIdle(frame_);
 }
 
 int ProgramShell::waitKey() {
-  return p_.keyboard.wait([this] { idle(); });
+  return waitFormKey(frame_);
 }
 
 std::optional<int> ProgramShell::nextKey() {
