@@ -495,12 +495,13 @@ class PayeeEditor : public ProgramShell {
   }
 
   // The chart name of an expense account, or nothing when the account is
-  // outside 1200 to 8999 or unassigned.
+  // outside 1200 to 8999 or unassigned (a name blank, never written or
+  // beginning with "*").
   std::optional<std::string> chartName(long account) {
     if (account < 1200 || account > 8999) return std::nullopt;
     COAREC rec;
     frame_.guard([&] { rec = readChartRecord(*chart_, account / 10 - 99); });
-    if (rec.name.starts_with("***")) return std::nullopt;
+    if (!rec.isAssigned()) return std::nullopt;
     return fitField(rec.name, 20);
   }
 

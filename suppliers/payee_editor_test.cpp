@@ -217,6 +217,27 @@ TEST(PayeeEditorForm, ExpenseAccountsCheckedAgainstTheChart) {
   EXPECT_EQ(VEAREC::decode(f.read(1)).accounts[5], 1205);
 }
 
+TEST(PayeeEditorForm, AChartRecordNeverWrittenOrBlankIsNoExpenseAccount) {
+  EditorRun run(true);
+  run.putChart(1200, "OFFICE SUPPLIES");
+  run.putChart(1400, "");  // blank name; 1300 lies in the gap below it
+  run.putAccount(1, payee("ACME"));
+  std::vector<std::string> seen;
+  run.script().type("1").key(key::kShiftTab);  // to row 20
+  run.script().type("1300").key(key::kUp);     // never written: message 9
+  run.script().type("1400").key(key::kUp);     // blank: message 9
+  run.script().key(key::kEnter).key('Y').key(key::kEsc);
+  auto note = [&] { seen.push_back(run.message() + "|" + run.span(20, 20, 48)); };
+  run.keys.at(8, note);
+  run.keys.at(3, note);
+  run.run();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "SYS109:Invalid or Unassigned Account.|" + std::string(29, ' '));
+  EXPECT_EQ(seen[1], "SYS109:Invalid or Unassigned Account.|" + std::string(29, ' '));
+  RecordFile f(run.file(kExpenseAccountFile), VEAREC::kLength, OpenMode::ReadOnly);
+  EXPECT_EQ(VEAREC::decode(f.read(1)).accounts[5], 0);
+}
+
 TEST(PayeeEditorForm, TheSaveWaitsForYesAndGoesBackWithoutIt) {
   EditorRun run(true);
   run.putAccount(1, payee("ACME"));
