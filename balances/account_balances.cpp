@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "frame/box_drawing.h"
 #include "frame/frame.h"
@@ -166,8 +167,12 @@ double accountBalance(const PLREC& totals) {
 std::string accountLine(long record, const std::string& name, double balance) {
   std::string n = name;
   n.resize(20, ' ');
-  return " " + std::to_string(record * 10 + 990) + "  " + n + "   " +
-         basic::printUsing("#,###,###.##", balance);
+  // A balance too wide for the column (the run-time's "%" overflow form)
+  // shows as stars, so the line stays inside the box.
+  constexpr std::string_view kMask = "#,###,###.##";
+  std::string shown = basic::printUsing(kMask, balance);
+  if (shown.size() != kMask.size() || shown.front() == '%') shown.assign(kMask.size(), '*');
+  return " " + std::to_string(record * 10 + 990) + "  " + n + "   " + shown;
 }
 
 void runAccountBalances(Platform& platform, Context& context) {

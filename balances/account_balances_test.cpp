@@ -61,6 +61,22 @@ TEST(AccountBalances, ShowsTheYearsTotalsFileRangeByRange) {
   EXPECT_NE(r.tp.row(3).find("Module 32"), std::string::npos);
 }
 
+TEST(AccountBalances, ABalanceTooWideForItsColumnKeepsTheFrame) {
+  // Ten million and more (or totals damaged into huge numbers) do not fit
+  // "#,###,###.##": the column shows stars instead of running over the box.
+  const std::string stars(12, '*');
+  EXPECT_EQ(accountLine(1, "CASH", 12345678.9), " 1000  CASH                   " + stars);
+  EXPECT_EQ(accountLine(1, "CASH", -3.7e30), " 1000  CASH                   " + stars);
+  EXPECT_EQ(accountLine(1, "CASH", -123456.5), " 1000  CASH                    -123,456.50");
+  BalancesRun r;
+  r.setName(1, "CASH");
+  r.setTotals(1, {-3.7e30});
+  r.tp.keys.key(key::kEsc);
+  ASSERT_TRUE(r.run().passed);
+  EXPECT_EQ(r.line(9), " 1000  CASH                   " + stars) << r.tp.dump();
+  EXPECT_EQ(r.tp.row(10).substr(33, 5), " 1010") << r.tp.dump();
+}
+
 TEST(AccountBalances, RangesAndPagesMoveAndStopAtTheirEnds) {
   struct Case {
     std::vector<int> keys;
