@@ -16,7 +16,7 @@ namespace {
 
 void moveNameKeys(Frame& frame, const PayeeKind& kind, const RecordFile& master,
                   const std::string& oldName, const std::string& newName, long n) {
-  AccountIndex index(frame.platform.dataDir, frame.messages(), frame.network());
+  AccountIndex index(frame.platform.dataDir, frame.messages(), frame.network(), frame.platform.sys);
   const AccountMaster m = supplierMaster(master);
   ACCTLOOK(frame, index, acctlook::kOpen, "", 0, m);
   moveSupplierKeys(frame, index, kind.nameKeyType, kind.anyAccountLetter, oldName, newName, n);
@@ -37,7 +37,8 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
     // The head of a new account is written at its own record whatever the
     // head file held, so it never links into another account's chain.
     frame.guard([&] {
-      RecordFile heads(frame.platform.data(kind.headFile), PHHEAD::kLength);
+      RecordFile heads(frame.platform.data(kind.headFile), PHHEAD::kLength, OpenMode::Random,
+                       frame.platform.sys);
       heads.write(n, PHHEAD{}.encode());
     });
     account = SUPREC::decode({});
