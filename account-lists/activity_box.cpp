@@ -104,10 +104,7 @@ class Box {
     paint();
     for (;;) {
       place();
-      const int k = frame_.platform.keyboard.wait([this] {
-        if (frame_.idle) frame_.idle();
-        KEYSTAT(frame_);
-      });
+      const int k = waitFormKey(frame_);
       if (k >= '0' && k <= '9') {
         isDate() ? typeDate(static_cast<char>(k)) : typeVendor(static_cast<char>(k));
         continue;

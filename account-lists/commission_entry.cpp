@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "frame/date_entry.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/message_line.h"
@@ -222,11 +223,7 @@ class Entry {
   int monthDayRefusal(Field f, int& month, int& day) const {
     month = number(cells(f, 44, 45));
     day = number(cells(f, 47, 48));
-    if (month < 1) return kTooLow;
-    if (month > 12) return kTooHigh;
-    if (day < 1) return kTooLow;
-    if (day > 31) return kTooHigh;
-    return 0;
+    return monthDayMessage(month, day);
   }
 
   bool checkStart() {

@@ -60,10 +60,7 @@ bool askProfit(Frame& frame, CoveredCells& covered) {
   PTRMARK(frame, kProfitRow, kPrompt.pointerCol);
   s.locate(kProfitRow, kAnswerCol);
   s.setCursorVisible(true);
-  const int k = p.keyboard.wait([&] {
-    if (frame.idle) frame.idle();
-    KEYSTAT(frame);
-  });
+  const int k = waitFormKey(frame);
   s.setCursorVisible(false);
   const bool yes = k == 'Y' || k == 'y' || k == key::kEnter;
   s.color(7, 0);

@@ -127,7 +127,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     CoveredCells frameLine;
     frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<long> n =
-        consignorNumberEntry(frame_, accountCount(false), [this] { return promptKey(); });
+        consignorNumberEntry(frame_, accountCount(false), [this] { return waitKey(); });
     if (!n) return;
     SUPREC account;
     frame_.guard([&] { account = SUPREC::decode(accounts_->read(*n)); });
@@ -149,7 +149,7 @@ class ConsignorReportsProgram : public SupplierReportsMenu {
     CoveredCells frameLine;
     frameLine.save(s_, kNumberRow, kEntryCol, kEntryWidth);
     const std::optional<CommissionRequest> request =
-        commissionEntry(frame_, accountCount(false), [this] { return promptKey(); });
+        commissionEntry(frame_, accountCount(false), [this] { return waitKey(); });
     if (!request) {
       frameLine.restore(s_);
       return;

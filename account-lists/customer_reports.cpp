@@ -9,8 +9,6 @@
 #include "account-lists/customer_report.h"
 #include "account-lists/customer_selection.h"
 #include "account-lists/customer_spec_screen.h"
-#include "frame/clock12.h"
-#include "frame/day_watch.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/program_shell.h"
@@ -35,13 +33,9 @@ constexpr int kLabelWidth = 132;
 constexpr int kReportWidth = 80;
 constexpr const char* kPressAnyKey = "SYSXXX:Press any key to continue";
 
-class CustomerReportsProgram {
+class CustomerReportsProgram : public ProgramShell {
  public:
-  explicit CustomerReportsProgram(Frame& frame)
-      : frame_(frame), p_(frame.platform), s_(frame.platform.screen), watch_(p_.clock.now()) {}
-  ~CustomerReportsProgram() { frame_.idle = {}; }
-  CustomerReportsProgram(const CustomerReportsProgram&) = delete;
-  CustomerReportsProgram& operator=(const CustomerReportsProgram&) = delete;
+  explicit CustomerReportsProgram(Frame& frame) : ProgramShell(frame) {}
 
   void run() {
     STATSLOT(frame_);
@@ -49,7 +43,7 @@ class CustomerReportsProgram {
     readDepartments();
     readQueryTitles();
     frame_.guard([&] { files_.emplace(p_); });
-    installHeaderClock(frame_, watch_);
+    startClock();
     spec_.emplace(frame_, output_.channel, customerCount());
     spec_->paint();
     for (;;) {
@@ -187,10 +181,6 @@ class CustomerReportsProgram {
     frame_.restart();
   }
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
-  DayWatch watch_;
   CNFREC config_;
   std::array<std::string, 10> departments_{};
   QueryTitles titles_{};

@@ -11,7 +11,6 @@
 #include "frame/message_line.h"
 #include "frame/printer_panel.h"
 #include "frame/text_functions.h"
-#include "frame/title.h"
 #include "frame/typing_cell.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
@@ -86,12 +85,7 @@ void CustomerSpecScreen::paint() {
   const Context& c = frame_.context;
   const std::string today = frame_.platform.clock.dateText();
   paintHidden(s, c, [&] {
-    s.color(7, 0);
-    s.cls();
-    paintHeader(s, c, headerDate(today), kModuleText);
-    s.color(0, 7);
-    s.locate(header::kRow, header::kTitleCol);
-    SHOWTITLE(s, c, 0);
+    paintTitledHeader(s, c, headerDate(today), kModuleText);
     s.color(7, 0);
     drawBox(s, 5, 2, 24, 79, BoxLine::Double);
     s.color(c.screenColor(), 0);

@@ -93,10 +93,7 @@ std::optional<std::string> NumberPrompt::type() {
 
 int NumberPrompt::key() {
   if (nextKey_) return nextKey_();
-  return frame_.platform.keyboard.wait([this] {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  });
+  return waitFormKey(frame_);
 }
 
 std::optional<NumberPrompt::Account> NumberPrompt::account(long count) {

@@ -1,7 +1,6 @@
 #include "account-lists/supplier_reports_menu.h"
 
 #include "account-lists/supplier_lists.h"
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/station_slot.h"
@@ -36,7 +35,7 @@ SupplierReportsMenu::SupplierReportsMenu(Frame& frame, const ReportMenu& menu,
 
 void SupplierReportsMenu::run() {
   STATSLOT(frame_);
-  installHeaderClock(frame_, watch_);
+  startClock();
   frame_.guard(
       [&] { accounts_.emplace(p_.data(accountFile_), SUPREC::kLength, OpenMode::Random, p_.sys); });
   openFiles();
@@ -88,13 +87,6 @@ bool SupplierReportsMenu::printAlphabetically(SupplierReport& report, int sortRo
   return true;
 }
 
-int SupplierReportsMenu::promptKey() {
-  return p_.keyboard.wait([this] {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  });
-}
-
 void SupplierReportsMenu::labels() {
   SupplierPrintJob job;
   if (!LABELFMT(p_, frame_.context.monochrome(), job.lines, kDesignerTop, 0)) return;
@@ -111,7 +103,7 @@ std::optional<SortBy> SupplierReportsMenu::sortChoice(int row) {
   s_.color(31, 0);
   s_.printAt(row, kSortAnswerCol, "_");
   for (;;) {
-    const int k = promptKey();
+    const int k = waitKey();
     if (k == key::kEsc) {
       clearSortChoice();
       return std::nullopt;

@@ -65,8 +65,6 @@ class SupplierReportsMenu : public ReportMenuProgram {
   // prompt's row is put back; on the screen the list itself stands there.
   bool printAlphabetically(SupplierReport& report, int sortRow, const SupplierListLayout& layout,
                            std::string_view title);
-  // A key at a prompt: the clock and the key state run meanwhile.
-  int promptKey();
   // The label layout from the designer (Esc: back to the menu), then the
   // program's printing of the labels.
   void labels();

@@ -62,14 +62,12 @@ class AccountMenu {
         switchable_(call.mode == acctmenu::kSwitchable),
         trap_(frame, kBoxTrap),
         saved_(s_, frame.context.monochrome(), kSaveTop, kLeft, kBottom, kRight),
-        callerIdle_(frame.idle) {
+        // The trap's waits run the box's clock line.
+        idle_(frame, [this] { clockLine(); }) {
     kind_ = call.mode == acctmenu::kLedger       ? ListKind::Ledger
             : call.mode == acctmenu::kConsignors ? ListKind::Consignors
                                                  : ListKind::Vendors;
-    // The trap's waits run the box's clock line.
-    frame_.idle = [this] { clockLine(); };
   }
-  ~AccountMenu() { frame_.idle = callerIdle_; }
   AccountMenu(const AccountMenu&) = delete;
   AccountMenu& operator=(const AccountMenu&) = delete;
 
@@ -354,7 +352,7 @@ class AccountMenu {
   const bool switchable_;
   TrapVariant trap_;
   MenuFrame saved_;
-  std::function<void()> callerIdle_;
+  ScopedIdle idle_;
   ListKind kind_ = ListKind::Ledger;
   std::optional<RecordFile> chart_;      // channel 50
   std::optional<RecordFile> suppliers_;  // channel 51: vendors or consignors

@@ -13,7 +13,6 @@
 #include "accounting-reports/receivables_report.h"
 #include "accounting-reports/register_report.h"
 #include "desk/desk_accessories.h"
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"

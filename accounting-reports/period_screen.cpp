@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "frame/date_entry.h"
 #include "frame/frame.h"
 #include "frame/message_line.h"
 #include "frame/text_functions.h"
@@ -290,11 +291,8 @@ int periodDateMessage(const std::string& text) {
   const std::string t = text + std::string(10 - std::min<std::size_t>(10, text.size()), ' ');
   if (t[0] == ' ') return kMissing;
   const int month = static_cast<int>(basic::val(t.substr(0, 2)));
-  if (month < 1) return kTooLow;
-  if (month > 12) return kTooHigh;
   const int day = static_cast<int>(basic::val(t.substr(3, 2)));
-  if (day < 1) return kTooLow;
-  if (day > 31) return kTooHigh;
+  if (const int msg = monthDayMessage(month, day)) return msg;
   const int year = yearOf(t);
   if (year < 1980) return kTooLow;
   if (year > 2079) return kTooHigh;

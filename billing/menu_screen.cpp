@@ -5,7 +5,6 @@
 #include "billing/statement_page.h"
 #include "frame/box_drawing.h"
 #include "frame/text_functions.h"
-#include "frame/title.h"
 
 namespace korvu::billing_menu {
 
@@ -87,12 +86,7 @@ void showSettings(Screen& s, const Context& c, const ABCREC& cycle) {
 }
 
 void paint(Screen& s, const Context& c, const HeaderDate& date, const ABCREC& cycle, int row) {
-  s.color(7, 0);
-  s.cls();
-  paintHeader(s, c, date, "Module 30");
-  s.color(0, 7);
-  s.locate(header::kRow, header::kTitleCol);
-  SHOWTITLE(s, c, 0);
+  paintTitledHeader(s, c, date, "Module 30");
   s.color(7, 0);
   drawBox(s, 6, 1, 24, 80, BoxLine::Double);
   s.color(0, c.screenColor());

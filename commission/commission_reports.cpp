@@ -13,7 +13,6 @@
 #include "commission/report_frame.h"
 #include "commission/review.h"
 #include "desk/desk_accessories.h"
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"

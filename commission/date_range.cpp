@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/date_entry.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/message_line.h"
@@ -32,14 +33,6 @@ constexpr int kPointer = 42;
 std::string two(int v) {
   const std::string s = std::to_string(100 + v);
   return s.substr(s.size() - 2);
-}
-
-int monthDayMessage(int month, int day) {
-  if (month < 1) return kTooLow;
-  if (month > 12) return kTooHigh;
-  if (day < 1) return kTooLow;
-  if (day > 31) return kTooHigh;
-  return 0;
 }
 
 class DateForm {

@@ -78,10 +78,7 @@ class DiscountBox {
   bool edit() {
     for (;;) {
       markField(true);
-      const int k = frame_.platform.keyboard.wait([this] {
-        if (frame_.idle) frame_.idle();
-        KEYSTAT(frame_);
-      });
+      const int k = waitFormKey(frame_);
       markField(false);
       if (k == key::kEnter) {
         leaveRow();

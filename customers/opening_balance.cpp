@@ -67,13 +67,6 @@ void showPrompt(Frame& frame, std::string_view text, int hz) {
   frame.platform.sound.tone(hz, 1);
 }
 
-int waitKey(Frame& frame) {
-  return frame.platform.keyboard.wait([&] {
-    if (frame.idle) frame.idle();
-    KEYSTAT(frame);
-  });
-}
-
 class EntryBox {
  public:
   explicit EntryBox(Frame& frame) : frame_(frame), s_(frame.platform.screen) {}
@@ -83,7 +76,7 @@ class EntryBox {
     for (;;) {
       pointer(true);
       s_.locate(row_, col_);
-      const int k = waitKey(frame_);
+      const int k = waitFormKey(frame_);
       s_.color(7, 0);
       s_.printAt(25, 1, spaces(59));
       if (k == key::kEsc) frame_.goBack();
@@ -462,14 +455,14 @@ void finishOpeningBalance(Frame& frame, const CNFREC& config, const CUSREC& cust
 
   if (posting.receipt == 0) {
     showPrompt(frame, kDoneText, 2000);
-    waitKey(frame);
+    waitFormKey(frame);
   } else {
     for (bool asking = true; asking;) {
       showPrompt(frame, kPrintQuestion, 2000);
-      int k = waitKey(frame);
+      int k = waitFormKey(frame);
       while (k != 'Y' && k != 'y' && k != 'N' && k != 'n') {
         p.sound.tone(82, 1);
-        k = waitKey(frame);
+        k = waitFormKey(frame);
       }
       if (k == 'N' || k == 'n') break;
       const std::optional<int> printer = config.printer();
@@ -481,7 +474,7 @@ void finishOpeningBalance(Frame& frame, const CNFREC& config, const CUSREC& cust
       }
       showPrompt(frame, kPrintedQuestion, 2000);
       for (;;) {
-        const int answer = waitKey(frame);
+        const int answer = waitFormKey(frame);
         if (answer == 'Y' || answer == 'y' || answer == key::kEnter) {
           asking = false;
           break;

@@ -55,11 +55,8 @@ class CheckDesigner {
         call_(call),
         layoutPath_(p_.data(layoutFileName(call.layoutLetter))),
         stubPath_(p_.data(kStubFlag)),
-        callerIdle_(frame.idle) {
-    // The trap's waits run the designer's clock line.
-    frame_.idle = [this] { clockLine(); };
-  }
-  ~CheckDesigner() { frame_.idle = callerIdle_; }
+        // The trap's waits run the designer's clock line.
+        idle_(frame, [this] { clockLine(); }) {}
   CheckDesigner(const CheckDesigner&) = delete;
   CheckDesigner& operator=(const CheckDesigner&) = delete;
 
@@ -266,7 +263,7 @@ class CheckDesigner {
   const CheckDesignerCall call_;
   const std::filesystem::path layoutPath_;
   const std::filesystem::path stubPath_;
-  std::function<void()> callerIdle_;
+  ScopedIdle idle_;
   std::optional<RecordFile> file_;
   DesignerState state_;
 };

@@ -1,9 +1,8 @@
 #include "disbursements/check_posting.h"
 
-#include <functional>
-#include <map>
 #include <optional>
 
+#include "cash-journal/posting_steps.h"
 #include "frame/message_file.h"
 #include "frame/money.h"
 #include "frame/text_functions.h"
@@ -31,56 +30,6 @@ std::string lastChars(std::string_view text, std::size_t n) {
 std::string trimmed(std::string_view text) {
   return FNRTRIM(FNLTRIM(std::string(text)));
 }
-
-// The writes of one posting, run in order once everything was read.
-class Steps {
- public:
-  Steps(DisbursementFiles& files) : f_(files) {}
-
-  RecordFile& file(const std::string& name, std::size_t length) {
-    auto it = open_.find(name);
-    if (it == open_.end()) it = open_.emplace(name, f_.posting.open(name, length)).first;
-    return it->second;
-  }
-
-  void add(std::string name, std::function<void()> write) {
-    steps_.push_back({std::move(name), std::move(write)});
-  }
-
-  void addTotal(const GLAREC& line) {
-    const std::string name = monthTotalsFile(lineMonth(line).year);
-    file(name, PLREC::kLength);
-    add(name, [this, name, line] { addLineToMonthTotal(file(name, PLREC::kLength), line); });
-  }
-
-  void addTransaction(std::vector<GLAREC> lines, long tracer) {
-    add(kJournalFile, [this, lines = std::move(lines), tracer] {
-      const long t =
-          appendTransaction(f_.posting.journal, f_.posting.messages, f_.posting.network, lines);
-      if (t != tracer) throw RunError(63, "journal header at " + std::to_string(t));
-    });
-  }
-
-  void addRegister(long account, const CAREC& line, std::string_view today, long expected) {
-    const std::string name = checkingRegisterFile(account);
-    add(name, [this, name, line, today = std::string(today), expected] {
-      const long n = appendRegisterLine(file(name, CAREC::kLength), f_.posting.messages,
-                                        f_.posting.network, line, today);
-      if (n != expected) {
-        throw RunError(63, name + ": register line at " + std::to_string(n) + ", expected " +
-                               std::to_string(expected));
-      }
-    });
-  }
-
-  // The writes, then the release of the posting's lock.
-  void run(RecordLock& lock) { runPostingSteps(steps_, lock); }
-
- private:
-  DisbursementFiles& f_;
-  std::map<std::string, RecordFile> open_;
-  std::vector<PostingStep> steps_;
-};
 
 // The register record the next line goes to (record 1 is the opening one).
 long nextRegisterRecord(RecordFile& reg) {
@@ -127,7 +76,7 @@ ItemChanged::ItemChanged(long controlNumber)
 
 long postCheck(DisbursementFiles& f, const Check& check, std::string_view today) {
   RecordLock lock(f.posting.messages, mesrec::kUpdateLock, f.posting.network);
-  Steps steps(f);
+  PostingSteps steps(f.posting);
 
   const long tracer = f.posting.journal.count() + 1;
   const bool noLine = check.lines.empty();
@@ -222,7 +171,7 @@ long postCheck(DisbursementFiles& f, const Check& check, std::string_view today)
   }
 
   steps.addTransaction(std::move(journal), tracer);
-  for (const GLAREC& line : totalled) steps.addTotal(line);
+  for (const GLAREC& line : totalled) steps.addTotal(lineMonth(line).year, line);
   if (moves) {
     steps.add(kCheckingRecapFile, [&f, &check, paidOut] {
       updateCheckingBalance(f.posting.recap, check.checkingAccount, paidOut,
@@ -246,7 +195,7 @@ long postCheck(DisbursementFiles& f, const Check& check, std::string_view today)
 
 long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::string_view today) {
   RecordLock lock(f.posting.messages, mesrec::kUpdateLock, f.posting.network);
-  Steps steps(f);
+  PostingSteps steps(f.posting);
 
   const long tracer = f.posting.journal.count() + 1;
   const std::string registerName = checkingRegisterFile(check.checkingAccount);
@@ -299,7 +248,7 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
                           lastChars(check.reference, 8));
   });
   steps.addTransaction(std::move(journal), tracer);
-  for (const GLAREC& line : totalled) steps.addTotal(line);
+  for (const GLAREC& line : totalled) steps.addTotal(lineMonth(line).year, line);
   steps.add(kPayablesFile, [&f, header] { f.payables.write(1, header.encode()); });
   for (const auto& paid : items) {
     steps.add(kPayablesFile, [&f, paid] { f.payables.write(paid.first, paid.second.encode()); });

@@ -4,7 +4,6 @@
 
 #include "cash-journal/journal_screen.h"
 #include "frame/box_drawing.h"
-#include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 
@@ -21,12 +20,7 @@ constexpr const char* kHeading2 =
 
 void paintCheckScreen(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
-  s.color(7, 0);
-  s.cls();
-  paintHeader(s, c, date, kModuleText);
-  s.color(0, 7);
-  s.locate(header::kRow, header::kTitleCol);
-  SHOWTITLE(s, c, 0);
+  paintTitledHeader(s, c, date, kModuleText);
 
   s.color(7, 0);
   drawBox(s, 7, 2, 24, 79, BoxLine::Double);

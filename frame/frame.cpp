@@ -3,6 +3,7 @@
 #include <cassert>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "frame/error_trap.h"
 #include "frame/message_file.h"
@@ -150,6 +151,15 @@ ScopedHandler::ScopedHandler(Frame& frame, ErrorHandler handler)
 ScopedHandler::~ScopedHandler() {
   assert(!frame_.handlers_.empty() && frame_.handlers_.back() == &handler_);
   frame_.handlers_.pop_back();
+}
+
+ScopedIdle::ScopedIdle(Frame& frame, std::function<void()> idle)
+    : frame_(frame), callerIdle_(std::move(frame.idle)) {
+  frame_.idle = std::move(idle);
+}
+
+ScopedIdle::~ScopedIdle() {
+  frame_.idle = std::move(callerIdle_);
 }
 
 TrapVariant::TrapVariant(Frame& frame, TrapOptions options) : frame_(frame), saved_(frame.trap_) {

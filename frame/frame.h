@@ -136,6 +136,20 @@ class ScopedHandler {
   ErrorHandler handler_;
 };
 
+// A box's own idle (its clock line) while the box is open: the caller's
+// idle is put back when it closes.
+class ScopedIdle {
+ public:
+  ScopedIdle(Frame& frame, std::function<void()> idle);
+  ~ScopedIdle();
+  ScopedIdle(const ScopedIdle&) = delete;
+  ScopedIdle& operator=(const ScopedIdle&) = delete;
+
+ private:
+  Frame& frame_;
+  std::function<void()> callerIdle_;
+};
+
 // A module that carries its own copy of the trap: its options hold while
 // the module runs.
 class TrapVariant {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame/frame_test_support.h"
 #include "frame/message_file.h"
 #include "frame/operators.h"
@@ -66,6 +68,23 @@ TEST_F(FrameFixture, WithoutANetworkNoLockIsTaken) {
   Frame f(tp.platform, context, programTraits(46));
   MessageLock update(f, mesrec::kUpdateLock);
   EXPECT_TRUE(freeForOthers(mesrec::kUpdateLock));
+}
+
+TEST_F(FrameFixture, ABoxIdleRunsWhileItsScopeLastsAndTheCallersComesBack) {
+  Frame f(tp.platform, context, programTraits(46));
+  std::string ran;
+  f.idle = [&] { ran += "c"; };
+  {
+    ScopedIdle box(f, [&] { ran += "b"; });
+    f.idle();
+    {
+      ScopedIdle inner(f, [&] { ran += "i"; });
+      f.idle();
+    }
+    f.idle();
+  }
+  f.idle();
+  EXPECT_EQ(ran, "bibc");
 }
 
 TEST_F(FrameFixture, ClosingTheFilesReleasesLocksAndTheMessageFileOpensAgainWhenUsed) {

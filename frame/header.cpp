@@ -4,6 +4,7 @@
 
 #include "frame/box_drawing.h"
 #include "frame/passing.h"
+#include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 
@@ -65,6 +66,16 @@ HeaderDate headerDate(std::string_view dateText) {
   h.monthDay = abbrev + basic::strSingle(static_cast<float>(d));
   h.year = "," + basic::strSingle(static_cast<float>(y));
   return h;
+}
+
+void paintTitledHeader(Screen& screen, const Context& context, const HeaderDate& date,
+                       std::string_view moduleText) {
+  screen.color(7, 0);
+  screen.cls();
+  paintHeader(screen, context, date, moduleText);
+  screen.color(0, 7);
+  screen.locate(header::kRow, header::kTitleCol);
+  SHOWTITLE(screen, context, 0);
 }
 
 void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& date) {

@@ -60,6 +60,10 @@ inline constexpr int kModuleCol = 70;
 // title at column 30 and runs the clock.
 void paintHeader(Screen& screen, const Context& context, const HeaderDate& date,
                  std::string_view moduleText);
+// The page cleared in 7 on 0, then paintHeader, and the product title
+// (SHOWTITLE's long form) in the title box in 0 on 7.
+void paintTitledHeader(Screen& screen, const Context& context, const HeaderDate& date,
+                       std::string_view moduleText);
 
 // Only the weekday and the date fields, in 0 on SCRCOLOR (after midnight).
 void showHeaderDate(Screen& screen, const Context& context, const HeaderDate& date);

@@ -257,10 +257,7 @@ void HelpNotesBox::run() {
   draw();
 
   const bool mayEdit = fromFile && basic::val(c.operlevel) == 99;
-  const std::function<void()> idle = [this] {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  };
+  const std::function<void()> idle = [this] { formIdle(frame_); };
   bool edited = false;
   bool keep = false;
   for (;;) {

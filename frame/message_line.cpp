@@ -50,6 +50,15 @@ void KEYSTAT(Frame& frame) {
   frame.insflag = f >= 128;
 }
 
+void formIdle(Frame& frame) {
+  if (frame.idle) frame.idle();
+  KEYSTAT(frame);
+}
+
+int waitFormKey(Frame& frame) {
+  return frame.platform.keyboard.wait([&frame] { formIdle(frame); });
+}
+
 void PTRMARK(Frame& frame, int row, int col) {
   Screen& s = frame.platform.screen;
   s.color(kPointerColor, 0);

@@ -23,6 +23,11 @@ void showMessageText(Frame& frame, std::string_view text);
 // program's key-state place, colour 15 on 0; INSFLAG set from Insert.
 // Runs inside key loops, so the cursor and colour are put back.
 void KEYSTAT(Frame& frame);
+// What runs while a form or box waits for a key: the frame's idle (the
+// header clock), then KEYSTAT.
+void formIdle(Frame& frame);
+// A key, with formIdle running while it is awaited.
+int waitFormKey(Frame& frame);
 
 // PTRMARK: the pointer (character 16) at a prompt, bright white blinking
 // on black. PTRERASE: `restore` (a blank, or the editors' colon) there in

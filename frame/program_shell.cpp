@@ -14,24 +14,35 @@ ProgramShell::~ProgramShell() {
 }
 
 void ProgramShell::paintScreen(const std::function<void()>& paint) {
+  startClock();
+  readDate();
+  showPainted(paint);
+}
+
+void ProgramShell::startClock() {
   installHeaderClock(frame_, watch_);
+}
+
+void ProgramShell::readDate() {
   date_ = headerDate(p_.clock.dateText());
+}
+
+void ProgramShell::showPainted(const std::function<void()>& paint) {
   paintHidden(s_, frame_.context, paint);
   if (frame_.idle) frame_.idle();
 }
 
 void ProgramShell::newDay() {
-  date_ = headerDate(p_.clock.dateText());
+  readDate();
   showNewDayDate(s_, frame_.context, date_);
 }
 
 void ProgramShell::idle() {
-  if (frame_.idle) frame_.idle();
-  KEYSTAT(frame_);
+  formIdle(frame_);
 }
 
 int ProgramShell::waitKey() {
-  return p_.keyboard.wait([this] { idle(); });
+  return waitFormKey(frame_);
 }
 
 std::optional<int> ProgramShell::nextKey() {

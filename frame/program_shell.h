@@ -30,8 +30,15 @@ class ProgramShell {
   // Installs the header clock, takes today's date and paints the screen
   // hidden by `paint`; the clock shows before the first key.
   void paintScreen(const std::function<void()>& paint);
-  // Midnight: the header shows the new date.
-  void newDay();
+  // The header clock, on this run's day watch, from now on.
+  void startClock();
+  // Today's date for the header.
+  void readDate();
+  // The screen painted hidden by `paint` and shown, then the clock.
+  void showPainted(const std::function<void()>& paint);
+  // Midnight: the header shows the new date. A program that starts its
+  // day otherwise (its whole start-up again) overrides it.
+  virtual void newDay();
   // Runs while a key is waited for: the header clock and the key state.
   void idle();
   // A key of a question: the clock runs; a new day waits for the key loop.

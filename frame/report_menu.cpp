@@ -18,8 +18,7 @@ int reportMenuWait(Frame& frame, IdleExit& idleExit, DayWatch& watch,
                    const std::function<void()>& newDay) {
   frame.platform.screen.setCursorVisible(false);
   return idleExit.menuKey([&] {
-    if (frame.idle) frame.idle();
-    KEYSTAT(frame);
+    formIdle(frame);
     if (watch.takeNewDay()) newDay();
   });
 }

@@ -3,18 +3,12 @@
 #include <string>
 
 #include "frame/box_drawing.h"
-#include "frame/title.h"
 
 namespace korvu {
 
 void paintReportMenu(Screen& s, const Context& c, const ReportMenuScreen& menu,
                      const HeaderDate& date, int current) {
-  s.color(7, 0);
-  s.cls();
-  paintHeader(s, c, date, menu.moduleText);
-  s.color(0, 7);
-  s.locate(header::kRow, header::kTitleCol);
-  SHOWTITLE(s, c, 0);
+  paintTitledHeader(s, c, date, menu.moduleText);
 
   s.color(7, 0);
   drawTitledFrame(s, menu.frameTop, 2, menu.frameBottom, 79, kReportMenuTitleCol,

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/help_notes.h"
 #include "frame/report_menu.h"
@@ -15,31 +14,16 @@ constexpr int kTone = 2000;
 }
 
 ReportMenuProgram::ReportMenuProgram(Frame& frame, const ReportMenu& menu, bool armNow)
-    : frame_(frame),
-      p_(frame.platform),
-      s_(frame.platform.screen),
-      menu_(menu),
-      watch_(p_.clock.now()) {
+    : ProgramShell(frame), menu_(menu) {
   if (armNow) armIdleExit();
-}
-
-ReportMenuProgram::~ReportMenuProgram() {
-  // The clock hook points at this run's day watch.
-  frame_.idle = {};
 }
 
 void ReportMenuProgram::armIdleExit() {
   idleExit_.emplace(frame_);
 }
 
-void ReportMenuProgram::readDate() {
-  date_ = headerDate(p_.clock.dateText());
-}
-
 void ReportMenuProgram::paintMenu() {
-  paintHidden(s_, frame_.context,
-              [&] { paintReportMenu(s_, frame_.context, menu_.screen, date_, current_); });
-  if (frame_.idle) frame_.idle();
+  showPainted([&] { paintReportMenu(s_, frame_.context, menu_.screen, date_, current_); });
 }
 
 void ReportMenuProgram::showMenu() {
@@ -48,13 +32,8 @@ void ReportMenuProgram::showMenu() {
   p_.sound.tone(kTone, 1);
 }
 
-void ReportMenuProgram::showNewDate() {
-  readDate();
-  showNewDayDate(s_, frame_.context, date_);
-}
-
 void ReportMenuProgram::openMenu() {
-  installHeaderClock(frame_, watch_);
+  startClock();
   showMenu();
   keyLoop();
 }

@@ -12,8 +12,7 @@
 
 #include <optional>
 
-#include "frame/day_watch.h"
-#include "frame/header.h"
+#include "frame/program_shell.h"
 #include "frame/report_menu_screen.h"
 #include "frame/report_output.h"
 #include "frame/security.h"
@@ -21,7 +20,6 @@
 namespace korvu {
 
 class Frame;
-class Platform;
 
 // What each key at the menu blanks of the message row first: columns 1 to
 // `cols` of `row` in `fg` on 0; nothing when `cols` is 0. `whenShown`: only
@@ -41,44 +39,32 @@ struct ReportMenu {
   MenuRowBlank blank;
 };
 
-class ReportMenuProgram {
+// Built on the program shell: its clock, date and key wait; a new day
+// shows the new date unless the program overrides newDay.
+class ReportMenuProgram : public ProgramShell {
  public:
   // `armNow`: the idle exit armed here, once; otherwise by the program's
   // start-up (armIdleExit).
   ReportMenuProgram(Frame& frame, const ReportMenu& menu, bool armNow = true);
-  virtual ~ReportMenuProgram();
-  ReportMenuProgram(const ReportMenuProgram&) = delete;
-  ReportMenuProgram& operator=(const ReportMenuProgram&) = delete;
 
  protected:
   // The idle exit from security record 95, read again.
   void armIdleExit();
-  // The header's date from the clock.
-  void readDate();
   // The menu painted on a hidden page and shown, then the clock.
   void paintMenu();
   // The menu with the date read again, and a tone.
   void showMenu();
-  // Midnight: the header shows the new date.
-  void showNewDate();
   // The header clock, the menu and its key loop.
   [[noreturn]] void openMenu();
   [[noreturn]] void keyLoop();
   // The choice's bar again (F3, after the colour panel).
   virtual void menuBar();
-  // At midnight (default: the new date in the header).
-  virtual void newDay() { showNewDate(); }
   // A key the program takes before the menu's own: true when taken.
   virtual bool ownKey(int) { return false; }
   virtual void runChoice(int choice) = 0;
 
-  Frame& frame_;
-  Platform& p_;
-  Screen& s_;
   const ReportMenu& menu_;
-  DayWatch watch_;
   std::optional<IdleExit> idleExit_;
-  HeaderDate date_;
   ReportOutput output_;
   int current_ = 0;
 

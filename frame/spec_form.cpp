@@ -186,8 +186,7 @@ void SpecForm::help(int topic) {
 }
 
 void SpecForm::idle() {
-  if (frame_.idle) frame_.idle();
-  KEYSTAT(frame_);
+  formIdle(frame_);
 }
 
 }  // namespace korvu

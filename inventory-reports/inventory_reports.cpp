@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "frame/clock12.h"
 #include "frame/colour_panel.h"
 #include "frame/frame.h"
 #include "frame/header.h"
@@ -58,11 +57,6 @@ class InventoryReportsProgram : public ReportMenuProgram {
 
   void newDay() override { showMenu(); }
   void menuBar() override { im::MENUBAR(s_, current_); }
-
-  void idle() {
-    if (frame_.idle) frame_.idle();
-    KEYSTAT(frame_);
-  }
 
   // F2: the editing keys once an item report has run; before, the
   // function-key notes (Enter in them runs nothing).
@@ -139,7 +133,7 @@ class InventoryReportsProgram : public ReportMenuProgram {
     for (;;) {
       s_.color(15, 0);
       s_.printAt(25, 2, prompt);
-      const int k = p_.keyboard.wait([this] { idle(); });
+      const int k = waitKey();
       if (k == 'Y' || k == 'y' || k == 'N' || k == 'n') {
         s_.color(15, 0);
         s_.printAt(25, 2, std::string(60, ' '));

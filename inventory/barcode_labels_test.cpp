@@ -7,6 +7,7 @@
 
 #include "frame/frame.h"
 #include "frame/frame_test_support.h"
+#include "inventory/label_data_test_support.h"
 #include "platform/keys.h"
 #include "testing/data_dir.h"
 #include "testing/test_platform.h"
@@ -16,16 +17,8 @@ namespace {
 
 using testing::fileBytes;
 using testing::printerOutput;
+using testing::widgetLabel;
 using testing::writeBytes;
-
-LabelData widget() {
-  LabelData d;
-  d.description = "WIDGET";
-  d.price = "1234.5";
-  d.stockKey = "ABC123";
-  d.fields = {"00042", "BLUE", "LARGE", "X-99", "012", "AISLE 3", "EA", "", "", "", ""};
-  return d;
-}
 
 std::string blanks(std::size_t n) {
   return std::string(n, ' ');
@@ -60,7 +53,7 @@ TEST(Barprint, TemplateToPrintedLabel) {
       "<LINE>\r\n"
       "<MAT>\r\n"
       "<CLASS>-<UNIT>\n");
-  const LabelOutcome out = BARPRINT(*t.frame, widget());
+  const LabelOutcome out = BARPRINT(*t.frame, widgetLabel());
   EXPECT_EQ(out.problem, "");
   EXPECT_EQ(t.printer(2), "WIDGET" + blanks(24) + "|\r\n" + "WIDGET" + blanks(6) +
                               "|ABC123      |\r\n"
@@ -73,10 +66,10 @@ TEST(Barprint, TemplateToPrintedLabel) {
 
 TEST(Barprint, NoTemplateOrAnEmptyOnePrintsNothing) {
   Labels t;
-  EXPECT_EQ(BARPRINT(*t.frame, widget()).problem, "");
+  EXPECT_EQ(BARPRINT(*t.frame, widgetLabel()).problem, "");
   EXPECT_FALSE(t.exists(kLabelTemplateFile));
   t.layout("");
-  EXPECT_EQ(BARPRINT(*t.frame, widget()).problem, "");
+  EXPECT_EQ(BARPRINT(*t.frame, widgetLabel()).problem, "");
   EXPECT_FALSE(t.exists(kLabelTemplateFile));  // the empty file is removed
   EXPECT_EQ(t.printer(1), "");
 }
@@ -99,7 +92,7 @@ TEST(Barprint, DevicesMustBePrintersOrPlainDataFiles) {
     SCOPED_TRACE(c.device);
     Labels t;
     t.layout(std::string(c.device) + "<PRINTER>\r\nHELLO\r\n");
-    const LabelOutcome out = BARPRINT(*t.frame, widget());
+    const LabelOutcome out = BARPRINT(*t.frame, widgetLabel());
     EXPECT_EQ(out.problem, c.problem);
     const std::string printed =
         t.exists("LABELS.TXT") ? fileBytes(t.dir / "LABELS.TXT") : t.printer(3);
@@ -116,12 +109,12 @@ TEST(Barprint, PrintingErrorsAreKeptAndTheLabelGoesOn) {
   gone.path = (t.dir / "no-such-folder" / "LPT3.PRN").string();
   t.tp.platform.devices.set(3, gone);
   t.layout("BEFORE ANY DEVICE\r\nLPT3:<PRINTER>\r\nLOST\r\nLPT1:<PRINTER>\r\nKEPT\r\n");
-  const LabelOutcome out = BARPRINT(*t.frame, widget());
+  const LabelOutcome out = BARPRINT(*t.frame, widgetLabel());
   EXPECT_EQ(out.problem, "SYSXXX:Label template names no printer.");
   EXPECT_EQ(t.printer(1), "KEPT\r\n");
 
   t.layout("LPT3:<PRINTER>\r\nLOST\r\nLPT1:<PRINTER>\r\nKEPT\r\n");
-  EXPECT_EQ(BARPRINT(*t.frame, widget()).problem, "SYSXXX:Label printer LPT3: error 68.");
+  EXPECT_EQ(BARPRINT(*t.frame, widgetLabel()).problem, "SYSXXX:Label printer LPT3: error 68.");
   EXPECT_EQ(t.printer(1), "KEPT\r\nKEPT\r\n");
 }
 
@@ -145,7 +138,7 @@ TEST(Barprint, PauseWaitsByTheClock) {
     SCOPED_TRACE(c.what);
     Labels t(c.start);
     t.layout(std::string("LPT1:<PRINTER>\r\n") + c.line + "\r\nAFTER\r\n");
-    BARPRINT(*t.frame, widget());
+    BARPRINT(*t.frame, widgetLabel());
     EXPECT_EQ(t.tp.clock.now(), c.end);
     EXPECT_EQ(t.printer(1), "AFTER\r\n");  // the pause line itself prints nothing
   }
@@ -154,8 +147,8 @@ TEST(Barprint, PauseWaitsByTheClock) {
 TEST(Barprint, ShellLinesRunTheProgramWithWholeArguments) {
   Labels t;
   t.layout("LPT1:<PRINTER>\r\n<SHELL> printf [%s][%s]\\n <SKU> <DESC>\r\n<SKU>\r\n");
-  BARPRINT(*t.frame, widget());
-  BARPRINT(*t.frame, widget());
+  BARPRINT(*t.frame, widgetLabel());
+  BARPRINT(*t.frame, widgetLabel());
   EXPECT_EQ(fileBytes(t.dir / kLabelProgramLog), "[00042][WIDGET]\n[00042][WIDGET]\n");
   EXPECT_EQ(t.printer(1), "00042\r\n00042\r\n");  // the printer opened again after the program
 }
@@ -170,7 +163,7 @@ TEST(Barprint, ItemTextsRunNothingUnintended) {
   for (const std::string& text : hostile) {
     SCOPED_TRACE(text);
     Labels t;
-    LabelData d = widget();
+    LabelData d = widgetLabel();
     d.description = text;
     t.layout("LPT1:<PRINTER>\r\n<DESC>\r\n<SHELL> touch <DESC>\r\n");
     EXPECT_EQ(BARPRINT(*t.frame, d).problem, "");
@@ -182,7 +175,7 @@ TEST(Barprint, ItemTextsRunNothingUnintended) {
 
 TEST(Barprint, TheProgramMustBeNamedByTheTemplate) {
   Labels t;
-  LabelData d = widget();
+  LabelData d = widgetLabel();
   d.description = "mkdir";
   t.layout("<SHELL> <DESC> MADE\r\n<SHELL> no-such-barcode-program <SKU>\r\n");
   EXPECT_EQ(BARPRINT(*t.frame, d).problem, "SYSXXX:Label program must be named by the template.");
@@ -212,7 +205,7 @@ TEST(PrintItemLabels, OneLabelPerUnitUntilEsc) {
     Labels t;
     t.layout("LPT1:<PRINTER>\r\n<SKU>\r\n");
     if (c.esc) t.tp.keys.key(key::kEsc);
-    printItemLabels(*t.frame, widget(), c.quantity);
+    printItemLabels(*t.frame, widgetLabel(), c.quantity);
     std::string want;
     for (int n = 0; n < c.labels; ++n) want += "00042\r\n";
     EXPECT_EQ(t.printer(1), want);
@@ -223,7 +216,7 @@ TEST(PrintItemLabels, OneLabelPerUnitUntilEsc) {
 TEST(PrintItemLabels, WarnsAndReportsAtTheEnd) {
   Labels t;
   t.layout("LPT1:<PRINTER>\r\n<SKU>\r\n");
-  LabelData d = widget();
+  LabelData d = widgetLabel();
   d.stockKey = "  ";
   printItemLabels(*t.frame, d, 0);
   EXPECT_EQ(t.tp.row(25).substr(1, 59),
@@ -234,7 +227,7 @@ TEST(PrintItemLabels, WarnsAndReportsAtTheEnd) {
   gone.path = (t.dir / "no-such-folder" / "LPT3.PRN").string();
   t.tp.platform.devices.set(3, gone);
   t.layout("LPT3:<PRINTER>\r\n<SKU>\r\n");
-  const LabelOutcome out = printItemLabels(*t.frame, widget(), 2);
+  const LabelOutcome out = printItemLabels(*t.frame, widgetLabel(), 2);
   EXPECT_EQ(out.lastError, rterr::kDeviceUnavailable);
   EXPECT_EQ(t.messageLine(), "SYSXXX:Label printer LPT3: error 68." + blanks(14));
 }

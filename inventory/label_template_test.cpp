@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "inventory/label_data_test_support.h"
+
 namespace korvu {
 
 // Failures show the line's kind and texts.
@@ -16,16 +18,9 @@ void PrintTo(const LabelLine& l, std::ostream* os) {
 
 namespace {
 
-using Kind = LabelLine::Kind;
+using testing::widgetLabel;
 
-LabelData widget() {
-  LabelData d;
-  d.description = "WIDGET";
-  d.price = "1234.5";
-  d.stockKey = "ABC123";
-  d.fields = {"00042", "BLUE", "LARGE", "X-99", "012", "AISLE 3", "EA", "", "", "", ""};
-  return d;
-}
+using Kind = LabelLine::Kind;
 
 LabelLine print(std::string text) {
   return LabelLine{Kind::Print, std::move(text), 0, {}, false};
@@ -66,7 +61,7 @@ TEST(LabelTemplate, FieldTagsFillTheirWidths) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(fillLabelLine(c.line, widget()), c.want);
+    EXPECT_EQ(fillLabelLine(c.line, widgetLabel()), c.want);
   }
 }
 
@@ -91,12 +86,12 @@ TEST(LabelTemplate, ControlTagsDecideWhatTheLineDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(fillLabelLine(c.line, widget()), c.want);
+    EXPECT_EQ(fillLabelLine(c.line, widgetLabel()), c.want);
   }
 }
 
 TEST(LabelTemplate, PriceUsesTheDollarMask) {
-  LabelData d = widget();
+  LabelData d = widgetLabel();
   for (const auto& [price, shown] :
        std::vector<std::pair<std::string, std::string>>{{"1234.5", " $1,234.50"},
                                                         {"5", "     $5.00"},
@@ -123,7 +118,7 @@ TEST(LabelTemplate, ShellLinesGiveAnArgumentVector) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(fillLabelLine(c.line, widget()), c.want);
+    EXPECT_EQ(fillLabelLine(c.line, widgetLabel()), c.want);
   }
 }
 
@@ -137,7 +132,7 @@ TEST(LabelTemplate, ValuesAreNeverScannedOrSplit) {
   };
   for (const char* text : hostile) {
     SCOPED_TRACE(text);
-    LabelData d = widget();
+    LabelData d = widgetLabel();
     d.description = text;
     d.fields[1] = text;
     std::string padded = text;

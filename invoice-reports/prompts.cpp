@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/date_entry.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/message_line.h"
@@ -200,15 +201,6 @@ void showPromptText(Frame& frame, int row, const std::string& t) {
   Screen& s = frame.platform.screen;
   s.color(frame.context.screenColor(), 0);
   s.printAt(row, kPromptCol, t);
-}
-
-// Month and day of a date field: refusal message or 0.
-int monthDayMessage(int month, int day) {
-  if (month < 1) return kTooLow;
-  if (month > 12) return kTooHigh;
-  if (day < 1) return kTooLow;
-  if (day > 31) return kTooHigh;
-  return 0;
 }
 
 struct Today {

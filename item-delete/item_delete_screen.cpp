@@ -6,7 +6,6 @@
 
 #include "frame/box_drawing.h"
 #include "frame/text_functions.h"
-#include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 
@@ -63,12 +62,7 @@ std::string fiveDigits(long n) {
 
 void paintDeleteScreen(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
-  s.color(7, 0);
-  s.cls();
-  paintHeader(s, c, date, ds::kModuleText);
-  s.color(0, 7);
-  s.locate(header::kRow, header::kTitleCol);
-  SHOWTITLE(s, c, 0);
+  paintTitledHeader(s, c, date, ds::kModuleText);
 
   drawFrame(s);
   s.color(0, colour);

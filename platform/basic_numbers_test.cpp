@@ -497,8 +497,9 @@ TEST(UsingMask, ListsAndErrorsAsPrintUsingList) {
   EXPECT_EQ(items.format({-3, "a much longer key", -0.0004}), "   -3 a much     0.000 ");
   const basic::UsingMask repeat("##,");
   EXPECT_EQ(repeat.format({1, 2, 3}), " 1, 2, 3,");
-  EXPECT_EQ(repeat.format({4}), " 4,");
-  EXPECT_EQ(basic::UsingMask("## and ##").format({5}), " 5 and ");
+  EXPECT_EQ(repeat.format(std::initializer_list<basic::UsingItem>{4}), " 4,");
+  EXPECT_EQ(basic::UsingMask("## and ##").format(std::initializer_list<basic::UsingItem>{5}),
+            " 5 and ");
   EXPECT_EQ(basic::UsingMask("abc ## def").format({}), "abc ");
   EXPECT_EQ(basic::UsingMask("no field").format({}), "no field");
   std::string out = "x";

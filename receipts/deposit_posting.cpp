@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cash-journal/posting_steps.h"
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
 #include "platform/basic_numbers.h"
@@ -45,7 +46,7 @@ std::string registerDigit(long account) {
 class Posting {
  public:
   Posting(PostingFiles& files, std::string_view today)
-      : f_(files), today_(today), day_(dayOf(today)) {}
+      : f_(files), today_(today), day_(dayOf(today)), steps_(files) {}
 
   long post(std::span<const DepositLine> all) {
     for (const DepositLine& l : all) {
@@ -55,21 +56,15 @@ class Posting {
 
     RecordLock lock(f_.messages, mesrec::kUpdateLock, f_.network);
     prepare();
-    run(lock);
+    steps_.run(lock);
     return tracer_;
   }
 
  private:
-  RecordFile& file(const std::string& name, std::size_t length) {
-    auto it = open_.find(name);
-    if (it == open_.end()) it = open_.emplace(name, f_.open(name, length)).first;
-    return it->second;
-  }
-
   // The register record the next line of `account`'s register goes to.
   long nextRegisterRecord(long account) {
     const std::string name = checkingRegisterFile(account);
-    RecordFile& reg = file(name, CAREC::kLength);
+    RecordFile& reg = steps_.file(name, CAREC::kLength);
     auto it = registerNext_.find(name);
     if (it == registerNext_.end()) {
       const long count = reg.count();
@@ -91,31 +86,10 @@ class Posting {
     return c;
   }
 
-  void addRegisterStep(long account, CAREC line, long expected) {
-    const std::string name = checkingRegisterFile(account);
-    steps_.push_back({name, [this, name, account, line, expected] {
-                        RecordFile& reg = file(name, CAREC::kLength);
-                        const long n =
-                            appendRegisterLine(reg, f_.messages, f_.network, line, today_);
-                        if (n != expected) {
-                          throw RunError(63, name + ": register line at " + std::to_string(n) +
-                                                 ", expected " + std::to_string(expected));
-                        }
-                        (void)account;
-                      }});
-  }
-
   void addBalanceStep(long account, double change, std::optional<std::string> check) {
-    steps_.push_back({kCheckingRecapFile, [this, account, change, check] {
-                        updateCheckingBalance(f_.recap, account, change, check);
-                      }});
-  }
-
-  void addTotalStep(const GLAREC& line) {
-    const std::string name = monthTotalsFile(day_.year);
-    file(name, PLREC::kLength);
-    steps_.push_back(
-        {name, [this, name, line] { addLineToMonthTotal(file(name, PLREC::kLength), line); }});
+    steps_.add(kCheckingRecapFile, [this, account, change, check] {
+      updateCheckingBalance(f_.recap, account, change, check);
+    });
   }
 
   // Everything that reads: the record counts, the files opened, the cash
@@ -131,7 +105,8 @@ class Posting {
       if (isCheckingAccount(l->source)) {
         const long n = nextRegisterRecord(l->source);
         const std::string check = FNRTRIM(FNLTRIM(l->checkNumber));
-        addRegisterStep(l->source, registerLine("CK " + check, l->destinationText, -amount), n);
+        steps_.addRegister(l->source, registerLine("CK " + check, l->destinationText, -amount),
+                           today_, n);
         addBalanceStep(l->source, -amount, check);
         sourceRef = Reference::text(registerDigit(l->source)[0], std::to_string(n));
       }
@@ -141,47 +116,34 @@ class Posting {
       const GLAREC from = accountLine(today_, l->source, sourceRef, -amount);
       journal.push_back(to);
       journal.push_back(from);
-      addTotalStep(to);
-      addTotalStep(from);
+      steps_.addTotal(day_.year, to);
+      steps_.addTotal(day_.year, from);
       if (l->source == kCashAccount) {
-        RecordFile& days = file(cashName, REGDAY::kLength);
+        RecordFile& days = steps_.file(cashName, REGDAY::kLength);
         // A damaged total stops the posting here, before anything is written.
         const REGDAY r = REGDAY::decode(days.read(cashDay));
         field::decimal(r.field(REGDAY::kCashDeposits), {cashName, "cash deposits", cashDay});
-        steps_.push_back({cashName, [this, cashName, cashDay, amount] {
-                            addCashDeposit(file(cashName, REGDAY::kLength), cashDay, amount);
-                          }});
+        steps_.add(cashName, [this, cashName, cashDay, amount] {
+          addCashDeposit(steps_.file(cashName, REGDAY::kLength), cashDay, amount);
+        });
       }
       if (isCheckingAccount(l->destination)) {
         const long n = nextRegisterRecord(l->destination);
-        addRegisterStep(l->destination, registerLine("", "DEPOSIT", amount), n);
+        steps_.addRegister(l->destination, registerLine("", "DEPOSIT", amount), today_, n);
         addBalanceStep(l->destination, amount, std::nullopt);
       }
     }
     journal.push_back(trailerLine(today_));
-    journal_ = std::move(journal);
-  }
-
-  void run(RecordLock& lock) {
-    steps_.insert(steps_.begin(), PostingStep{kJournalFile, [this] {
-                                                const long t = appendTransaction(
-                                                    f_.journal, f_.messages, f_.network, journal_);
-                                                if (t != tracer_) {
-                                                  throw RunError(
-                                                      63, "journal header at " + std::to_string(t));
-                                                }
-                                              }});
-    runPostingSteps(steps_, lock);
+    // The journal is written first.
+    steps_.addTransaction(std::move(journal), tracer_, true);
   }
 
   PostingFiles& f_;
   std::string today_;
   Day day_;
   std::vector<const DepositLine*> lines_;
-  std::map<std::string, RecordFile> open_;
   std::map<std::string, long> registerNext_;
-  std::vector<GLAREC> journal_;
-  std::vector<PostingStep> steps_;
+  PostingSteps steps_;
   long tracer_ = 0;
 };
 

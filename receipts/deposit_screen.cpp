@@ -4,7 +4,6 @@
 #include <string>
 
 #include "frame/box_drawing.h"
-#include "frame/title.h"
 #include "platform/basic_numbers.h"
 #include "platform/box_chars.h"
 
@@ -35,12 +34,7 @@ constexpr int kTotalLabelCol = 53;
 
 void paintDepositScreen(Screen& s, const Context& c, const HeaderDate& date) {
   const int colour = c.screenColor();
-  s.color(7, 0);
-  s.cls();
-  paintHeader(s, c, date, ds::kModuleText);
-  s.color(0, 7);
-  s.locate(header::kRow, header::kTitleCol);
-  SHOWTITLE(s, c, 0);
+  paintTitledHeader(s, c, date, ds::kModuleText);
 
   s.color(7, 0);
   drawTitledFrame(s, kFrameTop, kFrameLeft, kFrameBottom, kFrameRight, ds::kTitleCol, kTitleWidth);

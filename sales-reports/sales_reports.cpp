@@ -6,7 +6,6 @@
 #include <string>
 
 #include "desk/desk_accessories.h"
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
@@ -83,7 +82,7 @@ class SalesReportsProgram : public ReportMenuProgram {
 
   void run() {
     STATSLOT(frame_);
-    installHeaderClock(frame_, watch_);
+    startClock();
     startUp();
     keyLoop();
   }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "frame/clock12.h"
 #include "frame/frame.h"
 #include "frame/header.h"
 #include "frame/help_notes.h"
