@@ -263,7 +263,7 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
 void recordSpoiledCheck(DisbursementFiles& f, long checkingAccount, std::string_view date,
                         std::string_view reference, std::string_view today) {
   RecordLock lock(f.posting.messages, mesrec::kUpdateLock, f.posting.network);
-  Steps steps(f);
+  PostingSteps steps(f.posting);
   RecordFile& reg = steps.file(checkingRegisterFile(checkingAccount), CAREC::kLength);
   steps.addRegister(
       checkingAccount,

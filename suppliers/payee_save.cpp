@@ -1,11 +1,15 @@
 #include "suppliers/payee_save.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
 #include "name-index/account_index.h"
 #include "name-index/pick_list.h"
 #include "platform/record_file.h"
+#include "records/append.h"
 #include "records/supplier.h"
 #include "suppliers/account_look.h"
 #include "suppliers/payee_kind.h"
@@ -29,6 +33,21 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
                      long current, long formCount, const PayeeForm& form,
                      const std::string& today) {
   MessageLock lock(frame, mesrec::kUpdateLock);
+  // A new account's records stand or fall together until its name keys go
+  // in: a save stopped before then cuts them back, so it leaves no account
+  // that its keys do not name. (Once the keys are going in, the account
+  // stays: a key left pointing past the count would name the next new
+  // account.)
+  std::optional<AppendsTogether> together;
+  if (current == formCount + 1) {
+    frame.guard([&] {
+      if (expense) {
+        together.emplace(std::initializer_list<RecordFile*>{&master, expense});
+      } else {
+        together.emplace(std::initializer_list<RecordFile*>{&master});
+      }
+    });
+  }
   long n = current;
   SUPREC account;
   std::string oldName;
@@ -55,6 +74,7 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
   account.comment2 = form.fields[5];
   frame.guard([&] { master.write(n, account.encode()); });
   if (expense) frame.guard([&] { expense->write(n, form.expense.encode()); });
+  if (together) together->done();
   moveNameKeys(frame, kind, master, oldName, account.name, n);
   PayeeSaved saved;
   saved.account = n;

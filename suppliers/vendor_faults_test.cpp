@@ -1,8 +1,9 @@
-// A vendor's pre-system balance posted in set-up mode with the Nth system
-// call failing, for every N from the save's yes to the key the posting
-// asks for.
+// A vendor's save with the Nth system call failing, for every N from the
+// save's yes on: a new vendor, and vendor 1 with its pre-system balance
+// posted in set-up mode.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,18 @@ std::vector<MoneyFile> vendorFiles() {
   return files;
 }
 
+// The index lands each change whole or leaves its journal for the next
+// station to roll back: its keys are looked at, not its bytes.
+const std::set<std::string> kIndexFiles = {kNameIndexJournal, "KORVUMAC.DTA"};
+
+// Whether `m` holds what `as` holds, the files `ignored` aside.
+bool sameBut(const MoneyFiles& m, const MoneyFiles& as, const std::set<std::string>& ignored) {
+  for (const auto& [file, length] : as.lengths) {
+    if (!ignored.contains(file) && bytesOf(m, file) != bytesOf(as, file)) return false;
+  }
+  return true;
+}
+
 // For every N the Nth call of any kind fails with each error of the table,
 // with what every fault run must show (postWithFault): the trap's message,
 // or the posting whole. A failure leaves the files as before or as the
@@ -138,16 +151,8 @@ TEST(OpeningBalanceFaults, EveryFailingCallEndsInTheTrapAndThePostingAgainLandsW
         if (!r.fired) break;
         continue;
       }
-      // The index lands each change whole or leaves its journal for the
-      // next station to roll back: its keys are looked at, not its bytes.
-      auto sameFiles = [&](const MoneyFiles& as) {
-        for (const auto& [file, length] : as.lengths) {
-          if (file == kNameIndexJournal || file == "KORVUMAC.DTA") continue;
-          if (bytesOf(r.after, file) != bytesOf(as, file)) return false;
-        }
-        return true;
-      };
-      EXPECT_TRUE(sameFiles(before) || sameFiles(clean)) << r.message;
+      EXPECT_TRUE(sameBut(r.after, before, kIndexFiles) || sameBut(r.after, clean, kIndexFiles))
+          << r.message;
       for (const char* keys : {"name keys", "any-account keys"}) {
         EXPECT_EQ(figureOf(r.after, keys), figureOf(clean, keys)) << keys;
         EXPECT_EQ(figureOf(r.after, std::string(keys) + " past the count"), 0) << keys;
@@ -159,6 +164,72 @@ TEST(OpeningBalanceFaults, EveryFailingCallEndsInTheTrapAndThePostingAgainLandsW
       expectWholeRecords(retried);
       expectSameChange(r.after, retried, before, clean);
       EXPECT_EQ(figureOf(retried, "name keys"), figureOf(clean, "name keys"));
+    }
+  }
+}
+
+// A new vendor typed and saved, off the set-up menu: the run is looked at
+// as the number it was given is shown.
+struct NewVendorRun : JournalCopyRun {
+  explicit NewVendorRun(const VendorData& data)
+      : JournalCopyRun(data.dir.path(), DateTime{1991, 1, 15, 14, 3, 0, 0}, runVendorEditor, 50) {
+    context.netflag = 1;
+    tp.keys.key(kTab).type("Vera").key(kEnter).key('Y').key(kEsc);
+  }
+};
+
+// For every N the Nth call of any kind fails with each error of the table,
+// with what every fault run must show (postWithFault): the trap's message,
+// or the save whole. A failure leaves the files as before or as the clean
+// save leaves them (the index looked at by its keys), or the account saved
+// with part of its keys when the save stopped as they went in; no key ever
+// names an account past the count. The same vendor saved again with no
+// fault adds what a clean save adds.
+TEST(NewVendorFaults, EveryFailingCallEndsInTheTrapAndTheSaveAgainLandsWhole) {
+  const VendorData data;
+  const std::vector<MoneyFile> own = vendorFiles();
+  MoneyFiles before, clean;
+  {
+    NewVendorRun run(data);
+    run.keys.at(2, [&] { before = readMoneyFiles(run.dir.path(), own); });
+    run.keys.at(1, [&] { clean = readMoneyFiles(run.dir.path(), own); });
+    run.post();
+    ASSERT_EQ(figureOf(clean, "name keys"), 2) << run.tp.dump();
+  }
+  for (const FaultRow& f : kFaultRows) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
+      NewVendorRun run(data);
+      const FaultedPosting r = postWithFault(run, f, n, clean, own);
+      for (const char* keys : {"name keys", "any-account keys"}) {
+        EXPECT_EQ(figureOf(r.after, std::string(keys) + " past the count"), 0) << keys;
+      }
+      if (!r.firedInPosting) {
+        EXPECT_GT(n, 1);
+        if (!r.fired) break;
+        continue;
+      }
+      // A new account's payment-history head is written at its number
+      // whatever the head file held (so that it never links into another
+      // account's chain): one written for a save cut back is the next new
+      // account's.
+      std::set<std::string> asBeforeBut = kIndexFiles;
+      asBeforeBut.insert(kVendorHeadFile);
+      const bool asBefore = sameBut(r.after, before, asBeforeBut);
+      const bool asClean = sameBut(r.after, clean, kIndexFiles);
+      EXPECT_TRUE(asBefore || asClean) << r.message;
+      if (asClean) {
+        EXPECT_GE(figureOf(r.after, "name keys"), figureOf(before, "name keys"));
+      } else if (asBefore) {
+        EXPECT_EQ(figureOf(r.after, "name keys"), figureOf(before, "name keys"));
+        EXPECT_EQ(figureOf(r.after, "any-account keys"), figureOf(before, "any-account keys"));
+      }
+
+      NewVendorRun again(data);
+      EXPECT_TRUE(again.postOn(r.after).starts_with(again.landed)) << again.tp.dump();
+      const MoneyFiles retried = readMoneyFiles(again.dir.path(), own);
+      expectWholeRecords(retried);
+      expectSameChange(r.after, retried, before, clean);
     }
   }
 }
