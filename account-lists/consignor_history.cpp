@@ -86,7 +86,11 @@ std::optional<Request> entry(Frame& frame, PromptRows& rows, const RecordFile& c
   prompt.show();
   for (;;) {
     const std::optional<std::string> t = prompt.type();
-    if (!t) return std::nullopt;
+    if (!t) {
+      // A question left from a refused number goes with the prompt.
+      rows.question.restore(frame.platform.screen);
+      return std::nullopt;
+    }
     Request r;
     r.profit = askProfit(frame, rows.question);
     r.number = basic::recordNumberOf(basic::val(*t));

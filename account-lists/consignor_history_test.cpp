@@ -217,6 +217,14 @@ TEST(ConsignorHistory, EscAtTheNumber) {
   EXPECT_FALSE(run.history(report));
   EXPECT_FALSE(report.opened);
   EXPECT_EQ(run.screen().span(21, 26, 75), std::string(50, ' '));
+
+  // Esc after a refused number also takes away the profit question.
+  HistoryRun refused;
+  refused.keys().type("3").key(key::kEnter).key('y').key(key::kEsc);
+  LinesReport none;
+  EXPECT_FALSE(refused.history(none));
+  EXPECT_EQ(refused.screen().span(21, 26, 75), std::string(50, ' '));
+  EXPECT_EQ(refused.screen().span(22, 26, 60), std::string(35, ' '));
 }
 
 // Through the menu: "Consignor  History   Report" with the program's page

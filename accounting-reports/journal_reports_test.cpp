@@ -328,6 +328,43 @@ TEST(PostingAudit, GrandTotalsAddUpToTheJournal) {
   EXPECT_EQ(debits, -credits);
 }
 
+// The journals post a store's first transaction into an empty journal at
+// record 1: the audit and the ledger report it like any other.
+TEST(JournalReports, ATransactionAtTheJournalsFirstRecordIsReported) {
+  const std::vector<GLAREC> deposit = {
+      headerLine("03-05-1991", marker::kCashReceipts, "910305"),
+      accountLine("03-05-1991", 1100, Reference::numbered('A', 1000), 150),
+      accountLine("03-05-1991", 1000, Reference::numbered('A', 1100), -150),
+      trailerLine("03-05-1991")};
+  auto journalFromRecordOne = [&](JournalRun& run) {
+    run.standardFiles();
+    std::filesystem::remove(run.data(kJournalFile));
+    RecordFile f(run.data(kJournalFile), GLAREC::kLength);
+    long n = 1;
+    for (const GLAREC& l : deposit) f.write(n++, l.encode());
+  };
+  JournalRun audit;
+  journalFromRecordOne(audit);
+  audit.script().keys({key::kRight, key::kRight, key::kEnter});
+  audit.script().type("030191").key(key::kTab).type("0331").key(key::kEnter).key('0');
+  audit.run();
+  const auto printed = audit.printed();
+  EXPECT_EQ(linesWith(printed, "DEP # 0000910305 C/R").size(), 1u) << page(printed);
+  EXPECT_EQ(linesWith(printed, "TRACER NO 0000000001").size(), 1u);
+  const auto grand = linesWith(printed, "GRAND TOTALS");
+  ASSERT_EQ(grand.size(), 1u);
+  EXPECT_EQ(grand[0].substr(53),
+            basic::printUsing("#,###,###.##", 150) + "  " + basic::printUsing("#,###,###.##", 150));
+
+  JournalRun ledger;
+  journalFromRecordOne(ledger);
+  ledger.ledgerKeys("", "030191", "0331");
+  ledger.run();
+  const auto lines = ledger.printed();
+  const auto transfer = linesWith(lines, "03-05-1991  DEP # 0000910305 C/R");
+  EXPECT_EQ(transfer.size(), 2u) << page(lines);
+}
+
 TEST(PostingAudit, ReversalMarksNameTheOtherTracer) {
   for (const char mark : {'V', 'R'}) {
     JournalRun run;

@@ -98,7 +98,9 @@ LedgerChains buildLedgerChains(const RecordFile& journal, long count, const Ledg
                                const LedgerPeriod& period, const std::function<void(long)>& each) {
   LedgerBuilder builder(range, period);
   std::array<std::uint8_t, GLAREC::kLength> rec{};
-  for (long n = 2; n <= count; ++n) {
+  // From record 1: the journals post a store's first transaction there (a
+  // blank first record is of no period's year and passed over).
+  for (long n = 1; n <= count; ++n) {
     each(n);
     journal.read(n, rec);
     const std::string_view bytes(reinterpret_cast<const char*>(rec.data()), rec.size());

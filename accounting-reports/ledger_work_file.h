@@ -77,7 +77,7 @@ struct LedgerChains {
   LedgerHead& head(long r) { return heads[static_cast<std::size_t>(r - 1)]; }
 };
 
-// The build pass, fed the journal lines from record 2 on, in order.
+// The build pass, fed the journal lines from record 1 on, in order.
 class LedgerBuilder {
  public:
   LedgerBuilder(const LedgerRange& range, const LedgerPeriod& period);

@@ -52,7 +52,9 @@ struct Payees {
   char letter;
   long first;  // the first record listed
 };
-constexpr Payees kVendors{kVendorFile, 'V', 2};
+// Vendor 1 is listed like every other vendor: the vendor editor numbers
+// a store's first vendor 1, and its open items belong in the ledger.
+constexpr Payees kVendors{kVendorFile, 'V', 1};
 constexpr Payees kConsignors{kConsignorFile, 'P', 1};
 
 class LedgerPrint {
@@ -201,6 +203,10 @@ LedgerAmounts ledgerAmounts(const APFREC& item, long record, std::int16_t today)
   a.net = discountHolds(item, today)
               ? field::decimal(item.discountAmount, {kPayablesFile, "discounted amount", record})
               : a.gross;
+  // An item part paid keeps the discounted amount of the whole: what is
+  // payable today is never more than what is due (the check screen gives
+  // such an item no discount line either).
+  a.net = std::min(a.net, a.gross);
   return a;
 }
 

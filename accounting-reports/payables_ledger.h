@@ -12,8 +12,8 @@
 //
 // Each item sorts by one date key: its discount date while that has not
 // passed, else its due date, else its invoice date. Payees are listed in
-// record order or by the sort choice's keys (sort_keys.h); vendor record 1
-// never appears, consignor record 1 does.
+// record order or by the sort choice's keys (sort_keys.h), vendors and
+// consignors from record 1.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,8 @@ bool discountHolds(const APFREC& item, std::int16_t today);
 
 struct LedgerAmounts {
   double gross = 0;  // the amount due
-  double net = 0;    // the discounted amount while the discount holds, else gross
+  double net = 0;    // the discounted amount while the discount holds, else gross;
+                     // never above gross
 };
 LedgerAmounts ledgerAmounts(const APFREC& item, long record, std::int16_t today);
 

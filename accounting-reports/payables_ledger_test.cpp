@@ -56,6 +56,10 @@ TEST(PayablesLedger, DiscountHoldsThroughItsDate) {
   EXPECT_EQ(after.net, 100);
   EXPECT_EQ(ledgerItemLine(7, r, tomorrow, after),
             "          00007       A-100  00-00-0000  04-01-1992   $    100.00   $    100.00");
+  // Part paid inside the discount period: 60 left of 100, whose discounted
+  // amount was 98. What is payable today is never more than what is due.
+  const APFREC partPaid = item("60", "03-01-1992", "04-01-1992", "03-10-1992", "98");
+  EXPECT_EQ(ledgerAmounts(partPaid, 7, today).net, 60);
   // No discount date at all: no discount, even on a day whose key is
   // below 0.
   const APFREC none = item("100", "01-01-1991", "02-01-1991", "", "0");

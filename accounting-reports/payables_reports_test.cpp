@@ -33,7 +33,9 @@ APFREC item(const char* payee, const char* amount, const char* invoice, const ch
 }
 
 // Today is 06-30-1991. The header's scan start (4) lies past the open
-// item of record 2; record 3 is paid; vendor 1's item is never listed.
+// item of record 2; record 3 is paid. Vendor 1 is an account like any
+// other (the vendor editor gives a store's first vendor number 1): its
+// item is listed.
 void ledgerFixture(AccountingRun& run) {
   run.addPayee(kVendorFile, 1, "HOUSE VENDOR");
   run.addPayee(kVendorFile, 2, "ZETA SUPPLY");
@@ -77,6 +79,12 @@ TEST(PayablesLedger, GoldenPageByFirstWord) {
       kRules,
       "                                               TOTAL  $     50.00   $     50.00",
       "",
+      "V0001 " + padded("HOUSE VENDOR"),
+      " ",
+      "          00006         H-1  00-00-0000  06-25-1991   $      5.00   $      5.00",
+      kRules,
+      "                                               TOTAL  $      5.00   $      5.00",
+      "",
       "V0002 " + padded("ZETA SUPPLY"),
       " ",
       "          00007         Z-2  00-00-0000  06-20-1991   $     12.34   $     12.34",
@@ -92,7 +100,7 @@ TEST(PayablesLedger, GoldenPageByFirstWord) {
       "",
       " ",
       kRules,
-      "                                         GRAND TOTAL  $    192.34   $    190.34",
+      "                                         GRAND TOTAL  $    197.34   $    195.34",
       " ",
       "\nEnd Report -------",
       " 10:00:00",
@@ -110,13 +118,14 @@ TEST(PayablesLedger, SortChoicesOrderThePayees) {
     int key;
     const char* first;
     const char* second;
+    const char* third;
   };
   const Case cases[] = {
-      {'0', "V0002 ZETA", "V0003 ACME"},
-      {key::kEnter, "V0002 ZETA", "V0003 ACME"},
-      {'1', "V0003 ACME", "V0002 ZETA"},
-      // "WIDGETS ACME" after "SUPPLY ZETA".
-      {'2', "V0002 ZETA", "V0003 ACME"},
+      {'0', "V0001 HOUS", "V0002 ZETA", "V0003 ACME"},
+      {key::kEnter, "V0001 HOUS", "V0002 ZETA", "V0003 ACME"},
+      {'1', "V0003 ACME", "V0001 HOUS", "V0002 ZETA"},
+      // "SUPPLY ZETA", "VENDOR HOUSE", "WIDGETS ACME".
+      {'2', "V0002 ZETA", "V0001 HOUS", "V0003 ACME"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -129,7 +138,7 @@ TEST(PayablesLedger, SortChoicesOrderThePayees) {
     std::vector<std::string> names;
     for (const std::string& l : run.page(1))
       if (l.starts_with("V0")) names.push_back(l.substr(0, 10));
-    EXPECT_EQ(names, (std::vector<std::string>{c.first, c.second}));
+    EXPECT_EQ(names, (std::vector<std::string>{c.first, c.second, c.third}));
   }
 }
 

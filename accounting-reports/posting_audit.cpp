@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
-#include "accounting-reports/report_text.h"
 #include "accounting-reports/journal_sources.h"
 #include "accounting-reports/journal_texts.h"
 #include "accounting-reports/report_run.h"
+#include "accounting-reports/report_text.h"
 #include "frame/frame.h"
 #include "frame/report_output.h"
 #include "frame/text_functions.h"
@@ -47,7 +47,9 @@ class AuditPrint {
     std::optional<RecordFile> journal;
     journal.emplace(openReportFile(frame_, kJournalFile, GLAREC::kLength));
     const long count = countUnderLock(frame_, *journal);
-    for (long n = 2; n <= count; ++n) {
+    // From record 1: the journals post a store's first transaction there
+    // (a blank first record is outside every period and passed over).
+    for (long n = 1; n <= count; ++n) {
       run_.checkStop();
       if (count_ >= kAuditPage) {
         run_.pageEnd();

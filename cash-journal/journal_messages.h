@@ -6,6 +6,7 @@ namespace korvu::journal_messages {
 // Message records.
 inline constexpr int kStartOfField = 1;
 inline constexpr int kEndOfField = 2;
+inline constexpr int kInvalidResponse = 3;
 inline constexpr int kNotAccepted = 4;
 inline constexpr int kIncomplete = 8;
 inline constexpr int kUnassigned = 9;

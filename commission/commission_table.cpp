@@ -11,6 +11,7 @@
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
 #include "records/field_codec.h"
+#include "records/numeric_text.h"
 
 namespace korvu {
 
@@ -281,6 +282,14 @@ CTBREC readCommissionTable(Frame& frame) {
   CTBREC table = CTBREC::fresh();
   if (count > 0) frame.guard([&] { table = CTBREC::decode(file->read(1)); });
   return table;
+}
+
+void checkCommissionTable(const CTBREC& table) {
+  for (std::size_t i = 0; i < kTiers; ++i) {
+    field::decimal(table.breakPoint[i], {kCommissionTableFile, "break point", 1});
+    field::decimal(table.product[i], {kCommissionTableFile, "product percentage", 1});
+    field::decimal(table.service[i], {kCommissionTableFile, "service percentage", 1});
+  }
 }
 
 double tierCommission(const CTBREC& table, double productTotal, double serviceTotal) {

@@ -38,6 +38,11 @@ struct CTBREC {
 // Record 1 of the table file, or the fresh table when the file is empty.
 CTBREC readCommissionTable(Frame& frame);
 
+// RecordDamaged for the first field of `table` that holds no number. The
+// editor shows such a field as VAL reads it, so that it can be typed over;
+// the detail report checks first and computes with no damaged table.
+void checkCommissionTable(const CTBREC& table);
+
 // The tiered commission of a product total and a service total.
 double tierCommission(const CTBREC& table, double productTotal, double serviceTotal);
 

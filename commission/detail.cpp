@@ -195,6 +195,7 @@ class DetailReport {
     report_.tab(kAmountCol);
     report_.line(report_.rule(kTableRule, static_cast<char>(205)));
     const CTBREC table = readCommissionTable(frame_);
+    frame_.guard([&] { checkCommissionTable(table); });
     report_.tab(15);
     report_.text("Commission");
     report_.tab(kAmountCol);

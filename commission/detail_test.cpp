@@ -8,6 +8,7 @@
 #include "commission/commission_table.h"
 #include "commission/commission_test_support.h"
 #include "commission/item_commission.h"
+#include "frame/error_trap.h"
 
 namespace korvu::testing {
 namespace {
@@ -197,6 +198,23 @@ TEST(CommissionDetail, GoldenPageByTheTable) {
       {" ", "", "End Report -------", " 14:03:00", "\f"},
   });
   EXPECT_EQ(run.printed(), expected) << run.dump();
+}
+
+// A table whose break point is no number ("12X4", which VAL reads as 12)
+// stops the report through the trap rather than give a commission.
+TEST(CommissionDetail, ADamagedTableIsNotComputedWith) {
+  CommissionRun run;
+  run.addEmployee(1, "BOB BROWN", " 2", "10", "20");
+  run.addItem({5, "0", "1", "", "", "4.00"});
+  run.addReceipt({1, 91, 1, 3, 2, 100, 0, 0, 3500, 3500, 0, {{5, "10", "2000.00"}}});
+  CTBREC table = CTBREC::fresh();
+  table.breakPoint[0] = "12X4";
+  table.product[0] = " 5.00";
+  RecordFile(run.data(kCommissionTableFile), CTBREC::kLength).write(1, table.encode());
+  runDetail(run, {key::kDown, key::kDown, key::kDown, 'Y'});
+  EXPECT_TRUE(std::filesystem::exists(run.data(kErrorLogName))) << run.dump();
+  for (const std::string& l : run.printed())
+    EXPECT_EQ(l.find("Commission  "), std::string::npos) << l;
 }
 
 TEST(CommissionDetail, EscStopsBeforeTheNextReceipt) {

@@ -105,12 +105,13 @@ class SpecBox {
     s_.color(0, 7);
     s_.printAt(kFirstRow + f, kFieldCol, text_[static_cast<std::size_t>(f)]);
   }
-  // Leaving a number field forces it into 1 to the record count.
+  // Leaving a number field forces it into 1 to the record count; with no
+  // employee records at all it stays 1 (record 0 does not exist).
   void leave() {
     if (!isNumber()) return;
     long v = number(field_);
-    if (v < 1) v = 1;
     if (v > count_) v = count_;
+    if (v < 1) v = 1;
     setNumber(field_, v);
   }
   void moveTo(int field, bool atEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commission/commission_test_support.h"
+#include "frame/error_trap.h"
 
 namespace korvu::testing {
 namespace {
@@ -90,6 +91,30 @@ TEST(PrintSpec, LastBelowFirstBecomesFirst) {
   long footers = 0;
   for (const std::string& l : lines) footers += l.starts_with("This report is based");
   EXPECT_EQ(footers, 1) << run.dump();
+}
+
+// With no employee records, a clerk number field left empty-handed still
+// names employee 1: the reports print their footer, not the error trap.
+TEST(PrintSpec, NoEmployeesLeaveTheClerkNumbersAtOne) {
+  for (int down : {1, 2}) {
+    CommissionRun run;
+    run.script().keys({key::kTab, key::kEnter}).type("010191").key(key::kTab).type("0131");
+    run.script().key(key::kEnter);
+    for (int i = 0; i < down; ++i) run.script().key(key::kDown);
+    run.script().key(key::kTab);
+    run.run();
+    EXPECT_EQ(run.span(14 + down, 40, 44), "1    ") << run.dump();
+    CommissionRun report;
+    report.script().keys({key::kTab, key::kEnter}).type("010191").key(key::kTab).type("0131");
+    report.script().key(key::kEnter);
+    for (int i = 0; i < down; ++i) report.script().key(key::kDown);
+    report.script().keys({key::kTab, key::kEnter});
+    report.run();
+    EXPECT_FALSE(std::filesystem::exists(report.data(kErrorLogName))) << report.dump();
+    long footers = 0;
+    for (const std::string& l : report.printed()) footers += l.starts_with("This report is based");
+    EXPECT_EQ(footers, 1) << report.dump();
+  }
 }
 
 }  // namespace

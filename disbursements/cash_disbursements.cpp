@@ -183,7 +183,8 @@ class CashDisbursementsProgram : public JournalShell {
     if (k == key::alt('D')) return designLayout();
     if (desk_.offer(k)) return;
     if (k >= 32 && k <= 255) return type(static_cast<char>(k));
-    MSGLINE(frame_, kNotAccepted);
+    // A key with no use here is no character refused by a number field.
+    MSGLINE(frame_, kInvalidResponse);
   }
 
   int helpTopic() const {
@@ -229,7 +230,8 @@ class CashDisbursementsProgram : public JournalShell {
 
   void type(char ch) {
     if (row_ == cs::kPayeeRow) {
-      if (static_cast<unsigned char>(ch) > 122) return MSGLINE(frame_, kNotAccepted);
+      // The name takes text: message 4 would ask for a number.
+      if (static_cast<unsigned char>(ch) > 122) return MSGLINE(frame_, kInvalidResponse);
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
     } else if (row_ == cs::kAccountRow && field_ == cs::kDateField) {
       if (ch < '0' || ch > '9') return MSGLINE(frame_, kNotAccepted);
@@ -286,9 +288,10 @@ class CashDisbursementsProgram : public JournalShell {
     } else if (field_ == cs::kLineAccountField) {
       blankCells(s_, row_, 34, 43);
     } else {
+      // The item's amount due as read stays with the line: the posting
+      // checks it again, whatever part of it is paid.
       blankCells(s_, row_, 66, 11);
       amount_[slotOf(row_)].clear();
-      dueRead_[slotOf(row_)].clear();
     }
     redrawTotal();
   }
@@ -619,6 +622,10 @@ class CashDisbursementsProgram : public JournalShell {
         put(row_, 66, basic::printUsing(cs::kMoneyMask, due));
         amount_[i] = FNLTRIM(FNRTRIM(item.amountDue));
         redrawTotal();
+        // The amount due shown is the proposal; what is typed next
+        // replaces it from the field's start.
+        col_ = cs::kAmountField + 1;
+        typed_ = false;
         showMessageText(frame_, kOverInvoice);
         return;
       }
@@ -901,6 +908,8 @@ class CashDisbursementsProgram : public JournalShell {
     } else {
       p_.sound.tone(2000, 1);
     }
+    // Nothing of a longer message shown before stays behind the question.
+    clearMessage();
     drawMessage(s_, question);
   }
   bool yes(int k) const { return k == 'Y' || k == 'y' || k == key::kEnter; }

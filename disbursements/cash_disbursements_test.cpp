@@ -8,6 +8,7 @@
 #include "cash-journal/journal_run_test_support.h"
 #include "disbursements/checks_test_support.h"
 #include "frame/error_trap.h"
+#include "frame/message_texts.h"
 #include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
@@ -201,6 +202,68 @@ TEST(CashDisbursements, ADistributionToAPayeeByName) {
   RecordFile reg(r.dir / "KORVUCA2.DTA", CAREC::kLength);
   EXPECT_EQ(CAREC::decode(reg.read(2)).description.substr(0, 12), "LANDLORD INC");
   EXPECT_FALSE(std::filesystem::exists(r.dir / "LPT1.PRN"));
+}
+
+// Less than the amount due typed over an item's amount, on the screen:
+// the check posts the part paid and leaves the rest open.
+TEST(CashDisbursements, APartPaymentTypedOnTheScreenPosts) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC item = APFREC::decode(payables.read(2));
+    item.discountDate = "";
+    payables.write(2, item.encode());
+  }
+  r.keys().type("1120").key(kTab).type("2").key(kTab).key(kShiftTab).type("30").key(kTab);
+  r.keys().key(kEnter).key('Y').key('N');
+  r.run();
+  EXPECT_EQ(r.message().substr(0, 28), "SYS142:Transaction complete.") << r.tp.dump();
+  const auto lines = r.journal();
+  ASSERT_EQ(lines.size(), 4u) << r.tp.dump();
+  EXPECT_EQ(FNLTRIM(FNRTRIM(lines[2].substr(19))), "30");
+  RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+  EXPECT_EQ(FNRTRIM(APFREC::decode(payables.read(2)).amountDue), " 50");
+  EXPECT_EQ(FNRTRIM(APFHEAD::decode(payables.read(1)).count), "1");
+}
+
+// More than the amount due is refused and the amount due shown again; the
+// next amount typed replaces it whole.
+TEST(CashDisbursements, AnAmountTypedAfterTheOverInvoiceRefusalStartsAfresh) {
+  ChecksRun r;
+  {
+    RecordFile payables(r.dir / kPayablesFile, APFREC::kLength);
+    APFREC item = APFREC::decode(payables.read(2));
+    item.discountDate = "";
+    payables.write(2, item.encode());
+  }
+  r.keys().type("1120").key(kTab).type("2").key(kTab).key(kShiftTab).type("90").key(kTab);
+  r.keys().type("30").key(kTab);
+  r.run();
+  EXPECT_EQ(r.row(13).substr(65, 11), "$     30.00") << r.tp.dump();
+  EXPECT_EQ(r.row(23).substr(65, 11), "$     30.00");
+}
+
+// A question on the message line leaves nothing of a longer message
+// shown before it.
+TEST(CashDisbursements, TheQuestionsClearTheMessageLine) {
+  ChecksRun r;
+  r.keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("125.5").key(kTab);
+  r.keys().key(kEnter).type("landlord inc").key(kEnter);
+  r.run();
+  EXPECT_EQ(r.message(), fitField("SYS106:Is data correct ?  [ Y / N ]", 58)) << r.tp.dump();
+}
+
+// The payee name takes text: a character it refuses, or a key with no
+// use there, is not called a non-numeric entry.
+TEST(CashDisbursements, RefusalsInThePayeeNameDoNotAskForANumber) {
+  for (int k : {int{'{'}, int{'~'}, kPgDn}) {
+    ChecksRun r;
+    r.keys().type("1120").key(kTab).key(kTab).type("6000").key(kTab).type("10").key(kTab);
+    r.keys().key(kEnter).type("AB").key(k);
+    r.run();
+    EXPECT_EQ(r.message(), fitField(messageText(3), 58)) << k << "\n" << r.tp.dump();
+    EXPECT_EQ(r.row(23).substr(25, 2), "AB");
+  }
 }
 
 // V at row 13 pays every open item of vendor 12 dated today or earlier:

@@ -141,6 +141,10 @@ std::optional<int> tableCode(int errnum, SysOp op) {
 
 }  // namespace
 
+void traceRunError(std::string_view line) {
+  trace(std::string(line));
+}
+
 int runErrorFromErrno(int errnum, SysOp op) {
   return tableCode(errnum, op).value_or(rterr::kDeviceIo);
 }

@@ -58,6 +58,11 @@ class RunError : public std::runtime_error {
   std::string unforeseen_;
 };
 
+// Appends `line` to the file KORVU_TRACE names, when it is set; best
+// effort (a trace that cannot be written is skipped). For errors that are
+// not system errors but whose details the trap's screen does not show.
+void traceRunError(std::string_view line);
+
 // The one errno -> run-time error table.
 int runErrorFromErrno(int errnum, SysOp op);
 

@@ -418,6 +418,8 @@ class CashReceiptsProgram : public JournalShell {
 
   bool confirm() {
     p_.sound.tone(2000, 1);
+    // Nothing of a longer message shown before stays behind the question.
+    drawMessage(s_, std::string(50, ' '));
     drawMessage(s_, kConfirmText);
     for (;;) {
       const int k = waitKey();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cash-journal/journal_run_test_support.h"
+#include "frame/text_functions.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "records/chart.h"
@@ -178,6 +179,14 @@ TEST(CashReceipts, AnswerOtherThanYesKeepsTheBatch) {
   r.run();
   EXPECT_EQ(r.journalCount(), 0);
   EXPECT_EQ(r.row(12).substr(66, 10), "$    10.00");
+}
+
+// The question leaves nothing of a longer message shown before it.
+TEST(CashReceipts, TheQuestionClearsTheMessageLine) {
+  ReceiptsRun r;
+  r.keys().key(kTab).key(kTab).type("10").key(kF10).key(kTab).key(kEnter);
+  r.run();
+  EXPECT_EQ(r.message(), fitField("SYS106:Is data correct ?  [ Y / N ]", 50)) << r.tp.dump();
 }
 
 TEST(CashReceipts, EscGoesBack) {

@@ -44,7 +44,10 @@ RecordDamaged::RecordDamaged(std::string_view file, long record, std::string_vie
     : RunError(rterr::kBadRecordNumber,
                std::string(file) + " is damaged" +
                    (record > 0 ? " at record " + std::to_string(record) : std::string()) +
-                   ": the " + std::string(field) + " field holds \"" + shown(found) + "\"") {}
+                   ": the " + std::string(field) + " field holds \"" + shown(found) + "\"") {
+  // The trap shows only the error number: the trace names file and record.
+  traceRunError(what());
+}
 
 namespace field {
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "platform/text_file.h"
+#include "testing/test_platform.h"
 
 using namespace std::string_literals;
 
@@ -54,6 +58,23 @@ TEST(NumericText, DamagedFieldNamesFileRecordFieldAndBytes) {
                  "KORVUARF.DTA is damaged at record 1: the receivables total field holds "
                  "\"12X<01>\"");
   }
+}
+
+// The trace file collects a damaged record's details, as it does a system
+// error's: the error trap's screen names neither file nor record.
+TEST(NumericText, DamagedFieldGoesToTheTrace) {
+  testing::TempDir dir;
+  const auto trace = dir.path() / "trace.txt";
+  ::setenv("KORVU_TRACE", trace.c_str(), 1);
+  std::string what;
+  try {
+    field::decimal("A.00", {"KORVUAPF.DTA", "amount due", 7});
+  } catch (const RecordDamaged& e) {
+    what = e.what();
+  }
+  ::unsetenv("KORVU_TRACE");
+  ASSERT_FALSE(what.empty());
+  EXPECT_EQ(readWholeFile(trace), what + "\n");
 }
 
 TEST(NumericText, WholeNumbersAndLinks) {
