@@ -38,6 +38,8 @@ constexpr int kFirstExpenseRow = 15, kLastExpenseRow = 20;
 constexpr int kLabelCol = 4, kPointerCol = 18, kFieldCol = 19, kFieldEnd = 48;
 constexpr int kAccountEnd = 22, kExpenseEnd = 22;
 constexpr int kPanelCol = 52, kValueCol = 67;
+// Columns from the history values to the box's right edge (column 80).
+constexpr std::size_t kPanelRoom = 80 - kValueCol;
 constexpr long kExpenseRangeRecord = 501;
 
 constexpr int kStartOfField = 1, kEndOfField = 2, kInvalidKey = 3, kNotNumeric = 4;
@@ -513,8 +515,12 @@ class PayeeEditor : public ProgramShell {
   }
 
   void showHistory(const SUPREC& a) {
+    // The run-time's "%" overflow form is kept while it fits before the
+    // box's right edge; a longer one shows as stars in the field.
     auto amount = [](const std::string& t) {
-      return basic::printUsing("###,###.##", basic::val(t));
+      std::string shown = basic::printUsing("###,###.##", basic::val(t));
+      if (shown.size() > kPanelRoom) shown.assign(10, '*');
+      return shown;
     };
     put(8, kValueCol, fitField(a.firstActivity, 10));
     put(9, kValueCol, fitField(a.lastActivity, 10));

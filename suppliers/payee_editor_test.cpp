@@ -238,6 +238,26 @@ TEST(PayeeEditorForm, AChartRecordNeverWrittenOrBlankIsNoExpenseAccount) {
   EXPECT_EQ(VEAREC::decode(f.read(1)).accounts[5], 0);
 }
 
+TEST(PayeeEditorForm, AHistoryAmountTooWideForThePanelKeepsTheFrame) {
+  EditorRun run(true);
+  SUPREC a = payee("ACME", "1234567.89");  // "%1,234,567.89" fits before the frame
+  a.volume = "12345678.9";                 // the overflow form would not
+  run.putAccount(1, a);
+  std::string volume, balance, edge, edgeAbove;
+  run.script().type("1").key(key::kTab);
+  run.keys.at(1, [&] {
+    volume = run.span(12, 67, 79);
+    balance = run.span(13, 67, 79);
+    edge = run.span(12, 80, 80);
+    edgeAbove = run.span(11, 80, 80);
+  });
+  run.script().key(key::kEsc);
+  run.run();
+  EXPECT_EQ(volume, std::string(10, '*') + "   ");
+  EXPECT_EQ(balance, "%1,234,567.89");
+  EXPECT_EQ(edge, edgeAbove);
+}
+
 TEST(PayeeEditorForm, TheSaveWaitsForYesAndGoesBackWithoutIt) {
   EditorRun run(true);
   run.putAccount(1, payee("ACME"));
