@@ -49,15 +49,20 @@ struct JournalCopyRun {
   void put(const MoneyFiles& files) {
     for (const auto& [name, bytes] : files.bytes) writeBytes(dir / name, bytes);
   }
-  // Posts on the files as they were read; the message shown after the
-  // last answer.
+  // Posts on the files as they were read; what row `landedRow` showed
+  // after the last answer.
   std::string postOn(const MoneyFiles& files) {
     put(files);
     std::string shownThen;
-    keys.at(1, [&] { shownThen = message(); });
+    keys.at(1, [&] { shownThen = landedShown(); });
     post();
     return shownThen;
   }
+  // The text a posting that landed shows as the Esc is awaited, on row
+  // `landedRow` from column 2.
+  std::string landed = kTransactionComplete;
+  int landedRow = 25;
+  std::string landedShown() const { return shown(landedRow).substr(1, width_); }
 
  private:
   ProgramFn program_;
@@ -70,7 +75,7 @@ struct FaultedPosting {
   std::string stopped;          // rows 22 to 24: a stopped posting's text and the files it names
   bool firedInPosting = false;  // the fault fired before the Esc was awaited
   bool fired = false;           // by the end of the run
-  bool posted = false;          // "Transaction complete." shown
+  bool posted = false;          // the run's landed message shown
   bool trapped = false;         // the trap's message for the error shown
   MoneyFiles after;
 };
@@ -91,6 +96,7 @@ inline FaultedPosting postWithFault(JournalCopyRun& run, const FaultRow& f, long
   run.keys.at(2, [&] { run.tp.sys.failAt(n, f.errnum, kEveryCall); });
   run.keys.at(1, [&] {
     r.message = run.message();
+    r.posted = run.landedShown().starts_with(run.landed);
     for (int row = 22; row <= journal_screen::kStoppedRow; ++row) r.stopped += run.shown(row);
     lockFree = otherStationCanLock(run.dir.path());
     r.firedInPosting = run.tp.sys.fired();
@@ -103,7 +109,6 @@ inline FaultedPosting postWithFault(JournalCopyRun& run, const FaultRow& f, long
   r.after = readMoneyFiles(run.dir.path(), own);
   expectWholeRecords(r.after);
   EXPECT_EQ(figureOf(r.after, "journal: transactions cut short"), 0);
-  r.posted = r.message.starts_with(kTransactionComplete);
   r.trapped = showsTrapFor(f.errnum, r.message.substr(0, 50));
   if (!r.firedInPosting || !r.trapped) {
     if (r.firedInPosting) {

@@ -37,8 +37,15 @@ std::string anyAccountKey(std::string_view name) {
 
 void saveCustomerKeys(Frame& frame, AccountIndex& index, std::string_view oldName,
                       std::string_view newName, long account) {
-  keepAccountKey(frame, index, keytype::kCustomer, customerNameKey(oldName), -account);
-  keepAccountKey(frame, index, keytype::kAnyAccount, anyAccountKey(oldName), -account);
+  // A name kept keeps its keys: taken out and put in again, a save stopped
+  // between the two would lose them (putting them in again restores any
+  // lost before).
+  if (customerNameKey(oldName) != customerNameKey(newName)) {
+    keepAccountKey(frame, index, keytype::kCustomer, customerNameKey(oldName), -account);
+  }
+  if (anyAccountKey(oldName) != anyAccountKey(newName)) {
+    keepAccountKey(frame, index, keytype::kAnyAccount, anyAccountKey(oldName), -account);
+  }
   keepAccountKey(frame, index, keytype::kCustomer, customerNameKey(newName), account);
   keepAccountKey(frame, index, keytype::kAnyAccount, anyAccountKey(newName), account);
 }

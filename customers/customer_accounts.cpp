@@ -14,6 +14,7 @@
 #include "name-index/account_index.h"
 #include "platform/basic_numbers.h"
 #include "platform/keys.h"
+#include "records/append.h"
 
 namespace korvu {
 
@@ -148,7 +149,7 @@ void CustomerEditor::browse(int k) {
 void CustomerEditor::pickList() {
   long chosen = 0;
   {
-    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network());
+    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network(), p_.sys);
     frame_.guard([&] { index.open(); });
     chosen = ACCTLOOK(frame_, index, *customers_, " ");
     frame_.guard([&] { index.close(); });
@@ -295,6 +296,17 @@ void CustomerEditor::save() {
 // name keys follow the name (the old one from the fresh read).
 void CustomerEditor::writeAccount(long& account, const CUSREC& form, char flag) {
   MessageLock lock(frame_, mesrec::kUpdateLock);
+  // A new account's records stand or fall together until its name keys go
+  // in: a save stopped before then cuts them back, so it leaves no account
+  // that its keys do not name. (Once the keys are going in, the account
+  // stays: a key left pointing past the count would name the next new
+  // account.)
+  std::optional<AppendsTogether> together;
+  if (isNew_) {
+    frame_.guard([&] {
+      together.emplace(std::initializer_list<RecordFile*>{&*customers_, &*discounts_});
+    });
+  }
   CUSREC rec;
   std::string oldName;
   if (isNew_) {
@@ -318,8 +330,9 @@ void CustomerEditor::writeAccount(long& account, const CUSREC& form, char flag) 
   storeFinance(frame_, account, flag, isNew_ ? newFinance_ : std::nullopt);
   count_ = customerCount();
   {
-    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network());
+    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network(), p_.sys);
     frame_.guard([&] { index.open(); });
+    if (together) together->done();
     saveCustomerKeys(frame_, index, oldName, rec.name, account);
     frame_.guard([&] { index.close(); });
   }

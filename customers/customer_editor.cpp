@@ -66,10 +66,12 @@ void CustomerEditor::run() {
 void CustomerEditor::openFiles() {
   frame_.guard([&] { config_ = readConfig(p_.data(kConfigFile), ConfigView::Short); });
   STATSLOT(frame_);
-  frame_.guard(
-      [&] { customers_.emplace(p_.data(kCustomerFile), CUSREC::kLength, OpenMode::Existing); });
-  frame_.guard(
-      [&] { discounts_.emplace(p_.data(kVolumeDiscountFile), VDFREC::kLength, OpenMode::Random); });
+  frame_.guard([&] {
+    customers_.emplace(p_.data(kCustomerFile), CUSREC::kLength, OpenMode::Existing, p_.sys);
+  });
+  frame_.guard([&] {
+    discounts_.emplace(p_.data(kVolumeDiscountFile), VDFREC::kLength, OpenMode::Random, p_.sys);
+  });
   {
     MessageLock lock(frame_, mesrec::kUpdateLock);
     count_ = customerCount();

@@ -36,7 +36,8 @@ constexpr const char* kOutOfRangeText = "SYSXXX:Entry Out of Range.";
 FCDREC readDefaults(Frame& frame) {
   FCDREC d;
   frame.guard([&] {
-    RecordFile file(frame.platform.data(kFinanceDefaultsFile), FCDREC::kLength, OpenMode::Random);
+    RecordFile file(frame.platform.data(kFinanceDefaultsFile), FCDREC::kLength, OpenMode::Random,
+                    frame.platform.sys);
     d = readFinanceDefaults(file, frame.messages(), frame.network());
   });
   return d;
@@ -51,7 +52,8 @@ char defaultFlagOf(const FCDREC& d) {
 template <class Body>
 void withAccountRecord(Frame& frame, long account, Body body) {
   frame.guard([&] {
-    RecordFile file(frame.platform.data(kFinanceChargeFile), CFCREC::kLength, OpenMode::Random);
+    RecordFile file(frame.platform.data(kFinanceChargeFile), CFCREC::kLength, OpenMode::Random,
+                    frame.platform.sys);
     if (account > file.count()) {
       const FCDREC d = readDefaults(frame);
       fillFinanceCharges(file, frame.messages(), frame.network(), account, d,

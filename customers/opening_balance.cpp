@@ -280,12 +280,15 @@ OpeningPosting postOpeningBalance(Frame& frame, RecordFile& customers, long acco
   MessageLock lock(frame, mesrec::kUpdateLock);
   // Every file the posting writes is open before the first write.
   std::optional<RecordFile> receipts, items, history, receivables;
-  frame.guard([&] { receipts.emplace(p.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random); });
-  frame.guard([&] { items.emplace(p.data(kItemLineFile), ITMREC::kLength, OpenMode::Random); });
-  frame.guard([&] { requireHistoryFolder(p.dataDir); });
-  frame.guard([&] { history.emplace(openHistory(p.dataDir, account)); });
   frame.guard(
-      [&] { receivables.emplace(p.data(kReceivablesFile), ARFREC::kLength, OpenMode::Random); });
+      [&] { receipts.emplace(p.data(kReceiptFile), RCPTREC::kLength, OpenMode::Random, p.sys); });
+  frame.guard(
+      [&] { items.emplace(p.data(kItemLineFile), ITMREC::kLength, OpenMode::Random, p.sys); });
+  frame.guard([&] { requireHistoryFolder(p.dataDir); });
+  frame.guard([&] { history.emplace(openHistory(p.dataDir, account, p.sys)); });
+  frame.guard([&] {
+    receivables.emplace(p.data(kReceivablesFile), ARFREC::kLength, OpenMode::Random, p.sys);
+  });
 
   OpeningPosting result;
   const bool post = balance.amount != 0;
@@ -334,6 +337,9 @@ OpeningPosting postOpeningBalance(Frame& frame, RecordFile& customers, long acco
     // The appends stand or fall together: an error part way cuts them back.
     frame.guard([&] {
       AppendsTogether together{&*receipts, &*items, &*history, &*receivables};
+      // The receivables header is rewritten in place: put back if the
+      // customer's record cannot be written after it.
+      together.keep(*receivables, 1);
       const std::array<ITMREC, 1> lines{line};
       result.receipt =
           appendReceipt(*receipts, *items, frame.messages(), frame.network(), receipt, lines);

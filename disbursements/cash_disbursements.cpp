@@ -1018,7 +1018,8 @@ class CashDisbursementsProgram : public JournalShell {
     if (!yes(k)) return;
     const std::string today = p_.clock.dateText();
     auto files = disbursementFiles();
-    frame_.guard([&] {
+    // A stop part way names the files not written, as a check's posting does.
+    postingTrap([&] {
       recordSpoiledCheck(files, account_, text(cs::kAccountRow, cs::kDateFirst, cs::kDateLast),
                          checkReference(), today);
     });

@@ -250,5 +250,65 @@ TEST(CheckFaults, EveryFailingCallOfAnOpenItemsCheckEndsInTheTrap) {
   expectEveryFailingCallEndsInTheTrap(Pay::OpenItems, io);
 }
 
+// A check printed wrong and its number used up: the void register line
+// and the account's last check number. The run is looked at as the check
+// prints again (its eject question).
+struct SpoiledRun : JournalCopyRun {
+  explicit SpoiledRun(const CheckData& data)
+      : JournalCopyRun(data.dir.path(), DateTime{2026, 6, 20, 10, 0, 0, 0}, runCashDisbursements,
+                       58) {
+    landed = "SYSXXX:Eject Form ?";
+    // Correct, print, eject, printed wrong, use the number up.
+    tp.keys.type("1120").key(kTab).type("2").key(kTab);
+    tp.keys.key(kEnter).key('Y').key('Y').pause(1).key('Y').key('N').key('Y').key(kEsc);
+  }
+};
+
+// For every N the Nth call of any kind fails with each error of the rows,
+// with what every journal's fault run must show (postWithFault): a stop
+// names exactly the files that differ from the clean run's, any other
+// failure leaves them all as before or all as the clean run leaves them.
+// The spoiled check recorded again with no fault adds what a clean one adds.
+TEST(CheckFaults, EveryFailingCallOfASpoiledCheckEndsInTheTrap) {
+  const CheckData data;
+  const std::vector<MoneyFile> own = disbursementFiles();
+  MoneyFiles before, clean;
+  {
+    SpoiledRun run(data);
+    before = readMoneyFiles(run.dir.path(), own);
+    run.keys.at(1, [&] { clean = readMoneyFiles(run.dir.path(), own); });
+    run.post();
+    ASSERT_EQ(figureOf(clean, "register 2 lines"), 1) << run.tp.dump();
+    ASSERT_NE(clean.texts["recap 3 last check"], before.texts["recap 3 last check"]);
+  }
+  for (const FaultRow& f : kFaultRows) {
+    for (long n = 1;; ++n) {
+      SCOPED_TRACE(std::string(f.name) + " at call " + std::to_string(n));
+      SpoiledRun run(data);
+      const FaultedPosting r = postWithFault(run, f, n, clean, own);
+      if (!r.firedInPosting) {
+        EXPECT_GT(n, 1);
+        if (!r.fired) break;
+        continue;
+      }
+      const std::vector<std::string> named = namedNotWritten(r.stopped);
+      if (named.empty()) {
+        EXPECT_TRUE(r.after.bytes == before.bytes || r.after.bytes == clean.bytes) << r.stopped;
+      } else {
+        for (const auto& [name, length] : clean.lengths) {
+          const bool isNamed = std::find(named.begin(), named.end(), name) != named.end();
+          EXPECT_EQ(isNamed, bytesOf(r.after, name) != bytesOf(clean, name))
+              << name << "|" << r.stopped;
+        }
+      }
+      SpoiledRun again(data);
+      EXPECT_TRUE(again.postOn(r.after).starts_with(again.landed)) << again.tp.dump();
+      const MoneyFiles retried = readMoneyFiles(again.dir.path(), own);
+      expectWholeRecords(retried);
+      expectSameChange(r.after, retried, before, clean);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace korvu::testing

@@ -263,12 +263,16 @@ long postOpenItems(DisbursementFiles& f, const OpenItemsCheck& check, std::strin
 void recordSpoiledCheck(DisbursementFiles& f, long checkingAccount, std::string_view date,
                         std::string_view reference, std::string_view today) {
   RecordLock lock(f.posting.messages, mesrec::kUpdateLock, f.posting.network);
-  RecordFile reg = f.posting.open(checkingRegisterFile(checkingAccount), CAREC::kLength);
-  appendRegisterLine(
-      reg, f.posting.messages, f.posting.network,
+  PostingSteps steps(f.posting);
+  RecordFile& reg = steps.file(checkingRegisterFile(checkingAccount), CAREC::kLength);
+  steps.addRegister(
+      checkingAccount,
       registerLine(date, reference, "VOID CHECK", field::strCents(0, kAmountWidth), "0", " "),
-      today);
-  updateCheckingBalance(f.posting.recap, checkingAccount, 0, lastChars(reference, 8));
+      today, nextRegisterRecord(reg));
+  steps.add(kCheckingRecapFile, [&f, checkingAccount, reference] {
+    updateCheckingBalance(f.posting.recap, checkingAccount, 0, lastChars(reference, 8));
+  });
+  steps.run(lock);
 }
 
 }  // namespace korvu

@@ -1,6 +1,7 @@
 #include "name-index/account_index.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "frame/message_file.h"
 #include "name-index/packed_list.h"
@@ -54,6 +55,14 @@ struct AccountIndex::Level {
 // One operation: lock 102 held from its start to its end (on a network),
 // an interrupted change rolled back first, and the change its writes go
 // through.
+//
+// An operation that ends in order releases the lock as it ends, and a
+// release the system refuses is the operation's error (swallowed, it would
+// keep the index from every other station while this program runs on). It
+// is never the error a retry answers: the hold stays counted, so running
+// the operation again would only count it up again. The run ends, and
+// closing the message file frees the record. An operation ended by an error
+// releases the lock best effort (that error is the one reported).
 class AccountIndex::Operation {
  public:
   explicit Operation(AccountIndex& index)
@@ -61,8 +70,20 @@ class AccountIndex::Operation {
         nodes(index.journal_, index.sys_) {
     index.recover();
   }
+  Operation(const Operation&) = delete;
+  Operation& operator=(const Operation&) = delete;
+  ~Operation() noexcept(false) {
+    if (std::uncaught_exceptions() > unwinding_) return;
+    try {
+      lock_.release();
+    } catch (const RunError& e) {
+      if (e.code() != rterr::kPermissionDenied) throw;
+      throw RunError(rterr::kPathFileAccess, e.what());
+    }
+  }
 
  private:
+  const int unwinding_ = std::uncaught_exceptions();
   RecordLock lock_;
 
  public:

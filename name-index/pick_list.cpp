@@ -287,7 +287,10 @@ void keepAccountKey(Frame& frame, AccountIndex& index, int keyType, std::string_
 
 void moveSupplierKeys(Frame& frame, AccountIndex& index, int nameKeyType, char letter,
                       std::string_view oldName, std::string_view newName, long record) {
-  if (!oldName.empty()) {
+  // A name kept keeps its keys: taken out and put in again, a save stopped
+  // between the two would lose them (putting them in again restores any
+  // lost before).
+  if (!oldName.empty() && FNUCASE(oldName) != FNUCASE(newName)) {
     keepAccountKey(frame, index, nameKeyType, FNUCASE(oldName), -record);
     keepAccountKey(frame, index, keytype::kAnyAccount, FNUCASE(oldName) + letter, -record);
   }

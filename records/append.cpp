@@ -25,8 +25,22 @@ AppendsTogether::AppendsTogether(std::initializer_list<RecordFile*> files) {
   for (RecordFile* f : files) start_.emplace_back(f, f->count());
 }
 
+void AppendsTogether::keep(RecordFile& file, long n) {
+  if (n > file.count()) return;
+  kept_.push_back({&file, n, file.read(n)});
+}
+
 AppendsTogether::~AppendsTogether() {
   if (done_) return;
+  // Put back in the reverse order, so that a record kept twice gets its
+  // first bytes.
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+    try {
+      it->file->write(it->record, it->bytes);
+    } catch (const std::exception&) {
+      // Best effort, as the cut below.
+    }
+  }
   for (const auto& [file, count] : start_) {
     try {
       if (file->count() != count ||

@@ -23,6 +23,8 @@ long appendRecord(RecordFile& file, RecordFile& messages, bool network,
 // (a full disk), the destructor cuts every file back to the record count it
 // had when this was made, so no half update stays behind for the readers.
 // Made and ended under lock 100, so no other station appended meanwhile.
+// A record the update rewrites in place (a file's header of totals) can be
+// kept too: it is written back as it was before the files are cut back.
 // A program killed part way can still leave part of the update.
 class AppendsTogether {
  public:
@@ -30,11 +32,20 @@ class AppendsTogether {
   ~AppendsTogether();
   AppendsTogether(const AppendsTogether&) = delete;
   AppendsTogether& operator=(const AppendsTogether&) = delete;
+  // Record n of `file` as it is now (when the file holds it) is put back
+  // if the update stops. Call before the record is rewritten.
+  void keep(RecordFile& file, long n);
   // Every append is in: nothing is cut back.
   void done() { done_ = true; }
 
  private:
+  struct Kept {
+    RecordFile* file;
+    long record;
+    std::vector<std::uint8_t> bytes;
+  };
   std::vector<std::pair<RecordFile*, long>> start_;
+  std::vector<Kept> kept_;
   bool done_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/box_chars.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
+#include "records/append.h"
 #include "records/numeric_text.h"
 #include "records/payables.h"
 #include "records/supplier.h"
@@ -337,7 +338,6 @@ void postPayeeOpeningBalance(Frame& frame, const PayeeKind& kind, RecordFile& ma
       account.volume = *volume;
       account.balanceDue = *due;
       showHistory(account);
-      frame.guard([&] { master.write(n, account.encode()); });
       APFREC item;
       item.amountDue = balance.amount;
       item.invoiceDate = d;
@@ -348,7 +348,16 @@ void postPayeeOpeningBalance(Frame& frame, const PayeeKind& kind, RecordFile& ma
       item.discountDate = d;
       item.discountAccount = "8000";
       item.discountAmount = balance.amount;
-      frame.guard([&] { postPayablesItem(payables, frame.messages(), frame.network(), item); });
+      // The item and the payables header, then the account: an account
+      // that cannot be written puts the payables back as they were, so the
+      // account's balance and the payables never part.
+      frame.guard([&] {
+        AppendsTogether together{&payables};
+        together.keep(payables, 1);
+        postPayablesItem(payables, frame.messages(), frame.network(), item);
+        master.write(n, account.encode());
+        together.done();
+      });
       frame.guard([&] { total = APFHEAD::decode(payables.read(1)).totalValue(); });
     }
   }

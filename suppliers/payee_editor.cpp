@@ -77,11 +77,18 @@ class PayeeEditor : public ProgramShell {
   // --- Start ---------------------------------------------------------------
 
   void openFiles() {
-    frame_.guard([&] { master_.emplace(p_.data(kind_.masterFile), SUPREC::kLength); });
-    frame_.guard([&] { payables_.emplace(p_.data(kPayablesFile), APFREC::kLength); });
+    frame_.guard([&] {
+      master_.emplace(p_.data(kind_.masterFile), SUPREC::kLength, OpenMode::Random, p_.sys);
+    });
+    frame_.guard([&] {
+      payables_.emplace(p_.data(kPayablesFile), APFREC::kLength, OpenMode::Random, p_.sys);
+    });
     if (kind_.expenseAccounts) {
-      frame_.guard([&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength); });
-      frame_.guard([&] { expense_.emplace(p_.data(kExpenseAccountFile), VEAREC::kLength); });
+      frame_.guard(
+          [&] { chart_.emplace(p_.data(kChartFile), COAREC::kLength, OpenMode::Random, p_.sys); });
+      frame_.guard([&] {
+        expense_.emplace(p_.data(kExpenseAccountFile), VEAREC::kLength, OpenMode::Random, p_.sys);
+      });
     }
   }
 
@@ -573,7 +580,7 @@ class PayeeEditor : public ProgramShell {
   }
 
   void pickList() {
-    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network());
+    AccountIndex index(p_.dataDir, frame_.messages(), frame_.network(), p_.sys);
     const AccountMaster m = supplierMaster(*master_);
     ACCTLOOK(frame_, index, acctlook::kOpen, "", 0, m);
     const long chosen = ACCTLOOK(frame_, index, kind_.nameKeyType, " ", 0, m);

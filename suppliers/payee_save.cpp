@@ -1,11 +1,15 @@
 #include "suppliers/payee_save.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "frame/frame.h"
 #include "frame/message_file.h"
 #include "frame/text_functions.h"
 #include "name-index/account_index.h"
 #include "name-index/pick_list.h"
 #include "platform/record_file.h"
+#include "records/append.h"
 #include "records/supplier.h"
 #include "suppliers/account_look.h"
 #include "suppliers/payee_kind.h"
@@ -16,7 +20,7 @@ namespace {
 
 void moveNameKeys(Frame& frame, const PayeeKind& kind, const RecordFile& master,
                   const std::string& oldName, const std::string& newName, long n) {
-  AccountIndex index(frame.platform.dataDir, frame.messages(), frame.network());
+  AccountIndex index(frame.platform.dataDir, frame.messages(), frame.network(), frame.platform.sys);
   const AccountMaster m = supplierMaster(master);
   ACCTLOOK(frame, index, acctlook::kOpen, "", 0, m);
   moveSupplierKeys(frame, index, kind.nameKeyType, kind.anyAccountLetter, oldName, newName, n);
@@ -29,6 +33,21 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
                      long current, long formCount, const PayeeForm& form,
                      const std::string& today) {
   MessageLock lock(frame, mesrec::kUpdateLock);
+  // A new account's records stand or fall together until its name keys go
+  // in: a save stopped before then cuts them back, so it leaves no account
+  // that its keys do not name. (Once the keys are going in, the account
+  // stays: a key left pointing past the count would name the next new
+  // account.)
+  std::optional<AppendsTogether> together;
+  if (current == formCount + 1) {
+    frame.guard([&] {
+      if (expense) {
+        together.emplace(std::initializer_list<RecordFile*>{&master, expense});
+      } else {
+        together.emplace(std::initializer_list<RecordFile*>{&master});
+      }
+    });
+  }
   long n = current;
   SUPREC account;
   std::string oldName;
@@ -37,7 +56,8 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
     // The head of a new account is written at its own record whatever the
     // head file held, so it never links into another account's chain.
     frame.guard([&] {
-      RecordFile heads(frame.platform.data(kind.headFile), PHHEAD::kLength);
+      RecordFile heads(frame.platform.data(kind.headFile), PHHEAD::kLength, OpenMode::Random,
+                       frame.platform.sys);
       heads.write(n, PHHEAD{}.encode());
     });
     account = SUPREC::decode({});
@@ -54,6 +74,7 @@ PayeeSaved savePayee(Frame& frame, const PayeeKind& kind, RecordFile& master, Re
   account.comment2 = form.fields[5];
   frame.guard([&] { master.write(n, account.encode()); });
   if (expense) frame.guard([&] { expense->write(n, form.expense.encode()); });
+  if (together) together->done();
   moveNameKeys(frame, kind, master, oldName, account.name, n);
   PayeeSaved saved;
   saved.account = n;
