@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "inventory-reports/inventory_reports_test_support.h"
 
 namespace korvu::testing {
@@ -95,6 +99,29 @@ TEST(InventoryReports, F2IsTheEditingKeysPageOnceAnItemReportWasChosen) {
   after.run();
   EXPECT_EQ(after.span(1, 5, 16), "Editing Keys") << after.dump();
   EXPECT_EQ(after.span(5, 3, 50), "Backspace   -   Move the cursor left and delete ");
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(InventoryReports, AMissingItemFileStopsTheProgramAndIsNotCreated) {
+  // Created empty, the item file would give reports without a single item
+  // and hide the loss from the item editor, which refuses a missing file.
+  InventoryRun run;
+  std::filesystem::remove(run.data(kInventoryFile));
+  run.script().keys({key::kEnter, key::kEnter});
+  const RunOutcome out = run.run();
+
+  EXPECT_TRUE(out.ended) << run.dump();
+  EXPECT_NE(out.exitCode, 0);
+  std::ifstream log(run.data("KORVUERL.DTA"));
+  const std::string logged{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(logged.find("SYSM38:Safety Interrupt 23853"), std::string::npos) << logged;
+  EXPECT_FALSE(std::filesystem::exists(run.data(kInventoryFile)));
+  EXPECT_EQ(run.printed().find("Inventory Analysis Report"), std::string::npos);
 }
 
 }  // namespace

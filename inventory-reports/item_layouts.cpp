@@ -704,8 +704,10 @@ void ItemReportPrinter::summary() {
     line(" Total Selling Price " + using1(kCommas9Places2, sumPrice_));
   }
   if (analysis) {
-    const double cost = sumCost_ == 0 ? 1 : sumCost_;
-    line(" Average Mark Up   % " + using1(kCommas9Places2, sumSold_ / cost * 100 - 100));
+    // No cost sold (nothing sold, or only items of no cost): no mark-up, as
+    // the subtotal shows, rather than -100 or the amount sold x 100.
+    const double markUp = sumCost_ == 0 ? 0 : sumSold_ / sumCost_ * 100 - 100;
+    line(" Average Mark Up   % " + using1(kCommas9Places2, markUp));
     line(" Total Amount Sold $ " + using1(kCommas9Places2, sumSold_));
   }
 }

@@ -260,3 +260,31 @@ TEST(ItemLayouts, TypeAndStatusTexts) {
 
 }  // namespace
 }  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(ItemLayouts, AnAnalysisWithoutSoldCostShowsNoMarkUpInItsSummary) {
+  // As its subtotal does: with nothing sold, or only items of no cost, the
+  // summary's average mark-up is 0, not -100 or the amount sold x 100.
+  for (const bool sold : {false, true}) {
+    SCOPED_TRACE(sold ? "a service item sold" : "nothing sold");
+    InventoryRun run;
+    ItemSpec service = item(5, "REPAIR", 0);
+    service.cost = "0";
+    run.addItem(service);
+    if (sold) sell(run);
+    run.script().keys({key::kEnter, key::kEnter});
+    run.script().pause(0.5);
+    run.run();
+    const std::vector<std::string> lines = printedLines(run.printed());
+    EXPECT_TRUE(has(lines, "                                 " +
+                               std::string(sold ? "2.000         5.00" : "0.000         0.00") +
+                               "           0.00         0.00"))
+        << joined(lines);
+    EXPECT_TRUE(has(lines, " Average Mark Up   %         0.00")) << joined(lines);
+  }
+}
+
+}  // namespace
+}  // namespace korvu::testing

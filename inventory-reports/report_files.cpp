@@ -13,7 +13,9 @@ namespace korvu {
 
 ReportFiles::ReportFiles(const Platform& p)
     : stockKeys(p.data(kStockKeyFile), kStockKeyLength),
-      inventory(p.data(kInventoryFile), INVREC::kLength),
+      // A missing item file is an error (53), as in the item editor: made
+      // empty here it would give reports without items and hide the loss.
+      inventory(p.data(kInventoryFile), INVREC::kLength, OpenMode::Existing),
       vendors(p.data(kVendorFile), SUPREC::kLength),
       consignors(p.data(kConsignorFile), SUPREC::kLength),
       receipts(p.data(kReceiptFile), RCPTREC::kLength),

@@ -10,9 +10,10 @@ namespace korvu {
 
 namespace {
 
-RecordFile openShared(Frame& frame, const char* name, std::size_t length) {
+RecordFile openShared(Frame& frame, const char* name, std::size_t length,
+                      OpenMode mode = OpenMode::Random) {
   std::optional<RecordFile> f;
-  frame.guard([&] { f.emplace(frame.platform.data(name), length); });
+  frame.guard([&] { f.emplace(frame.platform.data(name), length, mode); });
   return std::move(*f);
 }
 
@@ -27,7 +28,9 @@ InvoiceFiles::InvoiceFiles(Frame& f)
       clerks(openShared(f, kClerkFile, CLKREC::kLength)),
       settings(openShared(f, kGeneralSettingsFile, TDFREC::kLength)),
       items(openShared(f, kItemLineFile, ITMREC::kLength)),
-      inventory(openShared(f, kInventoryFile, INVREC::kLength)) {
+      // A missing item file is an error (53), as in the item editor: made
+      // empty here it would count batch lines at a conversion factor of 1.
+      inventory(openShared(f, kInventoryFile, INVREC::kLength, OpenMode::Existing)) {
   takeCounts();
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "invoice-reports/invoice_reports_test_support.h"
 #include "invoice-reports/menu_screen.h"
+#include "records/inventory_item.h"
 
 namespace korvu::testing {
 namespace {
@@ -114,6 +118,28 @@ TEST(InvoiceReports, IdleExitBySecurityRecord95) {
     run.script().pause(31);
     EXPECT_TRUE(run.run().inputEnded) << "level 99 is not timed out";
   }
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(InvoiceReports, AMissingItemFileStopsTheProgramAndIsNotCreated) {
+  // Created empty, the item file would count every batch invoice line at a
+  // conversion factor of 1.
+  InvoiceRun run;
+  std::filesystem::remove(run.data(kInventoryFile));
+  run.script().key(key::kEnter);
+  const RunOutcome out = run.run();
+
+  EXPECT_TRUE(out.ended) << run.dump();
+  EXPECT_NE(out.exitCode, 0);
+  std::ifstream log(run.data("KORVUERL.DTA"));
+  const std::string logged{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(logged.find("SYSM39:Safety Interrupt 23853"), std::string::npos) << logged;
+  EXPECT_FALSE(std::filesystem::exists(run.data(kInventoryFile)));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +84,31 @@ TEST(ClassReport, EscWhileGatheringPrintsNothing) {
   EXPECT_TRUE(run.printed().empty());
   EXPECT_EQ(run.span(24, 2, 42), "SYSXXX:Report terminated at your request.");
   EXPECT_EQ(run.span(3, 70, 78), "Module 40");
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(ClassReport, AMissingItemFileStopsTheReportAndIsNotCreated) {
+  // Created empty, the item file would put every item sold under no class.
+  SalesRun run;
+  run.setClass(5, "HAND TOOLS");
+  run.addReceipt("SAME", 1992, 2, 10, {{"00001", "005", " 3", "30.00", "4.00"}});
+  std::filesystem::remove(run.data(kInventoryFile));
+  run.keys({key::kRight, key::kEnter});
+  run.type("0201\t0229");
+  run.keys({key::kEnter});
+  run.run();
+
+  EXPECT_EQ(run.span(25, 1, 31), "SYSM40:Safety Interrupt 23853-0") << run.dump();
+  std::ifstream log(run.data("KORVUERL.DTA"));
+  const std::string logged{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(logged.find("SYSM40:Safety Interrupt 23853"), std::string::npos) << logged;
+  EXPECT_FALSE(std::filesystem::exists(run.data(kInventoryFile)));
+  EXPECT_TRUE(run.printed().empty());
 }
 
 }  // namespace

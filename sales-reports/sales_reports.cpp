@@ -181,7 +181,7 @@ class SalesReportsProgram : public ReportMenuProgram {
     if (!frame_.guard([&] {
           receipts.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
           lines.emplace(p_.data(kItemLineFile), ITMREC::kLength);
-          items.emplace(p_.data(kInventoryFile), INVREC::kLength);
+          items.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Existing);
           classes.emplace(p_.data(kClassFile), kClassRecordLength);
         })) {
       return;

@@ -258,7 +258,7 @@ class Trends {
     frame_.guard([&] {
       receipts.emplace(p_.data(kReceiptFile), RCPTREC::kLength);
       lines.emplace(p_.data(kItemLineFile), ITMREC::kLength);
-      items.emplace(p_.data(kInventoryFile), INVREC::kLength);
+      items.emplace(p_.data(kInventoryFile), INVREC::kLength, OpenMode::Existing);
     });
     {
       MessageLock lock(frame_, kLockCounts);

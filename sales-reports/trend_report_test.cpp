@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,24 @@ TEST(TrendReport, PickListKeys) {
       EXPECT_TRUE(profit);
     }
   }
+}
+
+}  // namespace
+}  // namespace korvu::testing
+
+namespace korvu::testing {
+namespace {
+
+TEST(TrendReport, AMissingItemFileStopsTheReportAndIsNotCreated) {
+  SalesRun run;
+  run.addReceipt("SAME", 1992, 1, 15, {{"00001", "005", " 2", "20.00", "4.00"}});
+  std::filesystem::remove(run.data(kInventoryFile));
+  run.keys({key::kRight, key::kDown, key::kEnter, '2'});
+  run.run();
+
+  EXPECT_EQ(run.span(25, 1, 31), "SYSM40:Safety Interrupt 23853-0") << run.dump();
+  EXPECT_FALSE(std::filesystem::exists(run.data(kInventoryFile)));
+  EXPECT_TRUE(run.printed().empty());
 }
 
 }  // namespace
